@@ -1,0 +1,32 @@
+// The end of a game and the start of the next, in one synchronous sequence.
+#include "engine/color_value.h"
+#include "engine/game_window.h"
+#include "engine/spielklasse.h"
+#include "engine/tmyimage.h"
+#include "view/lcd.h"
+
+void Spielklasse::new_game()
+{
+    // While the high-score step is open, a walk that was under way can arrive and fill the
+    // board. That second request is dropped: the sequence already running ends this game.
+    if (ending_game_) return;
+    struct Ending {
+        bool& flag;
+        explicit Ending(bool& f) : flag(f) { flag = true; }
+        ~Ending() { flag = false; }
+    } ending(ending_game_);
+
+    form->enter_highscore();
+    // Before the spawns below: a count left at 81 would make them end the game again.
+    ball_count = 3;
+    selected = nullptr;
+    moving = false;
+    route->clear();
+    spawned.fill(no_cell);
+    score_display->set_number(0);
+    form->show_game_over();
+    for (int cell = 0; cell < board_cells; ++cell) set_field(cell, color_value::empty);
+    vanishing.clear();
+    for (int i = 0; i < 3; ++i) spawn_ball();
+    ball_count = 3;
+}

@@ -1,0 +1,49 @@
+// The player's half of a turn: selecting a ball, sending it off, and walking it one cell per tick.
+#include "engine/color_value.h"
+#include "engine/spielklasse.h"
+#include "engine/tmyimage.h"
+
+void Spielklasse::field_clicked(TMyImage* clicked)
+{
+    if (moving) return;
+    if (selected == nullptr) {
+        if (clicked->value != color_value::empty) selected = clicked;
+        return;
+    }
+    if (clicked->value != color_value::empty) {
+        set_field(selected->Tag, color_value::base_of(selected->value));
+        selected = clicked;
+        return;
+    }
+    // A preview sprite is always empty, so its slot number is sent here as a target cell.
+    find_route(clicked->Tag);
+    if (route->not_empty()) moving = true;
+}
+
+void Spielklasse::move_step()
+{
+    if (!moving || !route->not_empty() || selected == nullptr) return;
+    const int from = selected->Tag;
+    const int v = selected->value;
+    set_field(from, color_value::empty);
+    const int c = route->pop();
+    // A ball that is still growing takes its place in the spawned ring along, so it
+    // goes on growing where it stands and its cell behind it stays empty.
+    for (int position = 1; position <= 3; ++position)
+        if (spawned[position] == from) spawned[position] = c;
+    selected = cells[c];
+    set_field(c, v);
+    if (route->not_empty()) return;
+
+    moving = false;
+    if (check_lines(c)) return;
+    bool board_full = false;
+    for (int i = 0; i < 3; ++i) {
+        if (ball_count < width * height)
+            spawn_ball();
+        else
+            board_full = true;
+    }
+    selected = nullptr;
+    if (board_full) new_game();
+}

@@ -1,0 +1,88 @@
+// The game engine: board state lives in the cell sprites; the rules act on them through `cells`.
+#pragma once
+
+#include "support/stack.h"
+
+#include <array>
+#include <memory>
+
+class GameWindow;
+class TMyImage;
+class QWidget;
+class lcd;
+
+class Spielklasse {
+public:
+    Spielklasse(GameWindow* form, int width, int height);
+    ~Spielklasse();
+    Spielklasse(const Spielklasse&) = delete;
+    Spielklasse& operator=(const Spielklasse&) = delete;
+
+    static constexpr int Kaestchen = 80;   // highest cell index
+    static constexpr int wall = 33;        // what the line scan sees off the board
+    static constexpr int no_cell = -1;     // an empty place in the spawned ring
+    static constexpr int unreached = 10000;
+
+    // Board
+    void set_field(int field, int color);
+
+    // Spawning and preview
+    void spawn_ball();
+    void place_spawned(int cell, int kind);
+    void show_preview(int kind, int slot);
+    bool growing(int cell) const;
+
+    // Route search
+    void find_route(int target);
+    bool route_step();
+
+    // Lines and scoring
+    bool check_lines(int field);
+    void start_vanish(int field);
+    void add_score(int removed);
+    int neighbour(int reference, char vertical_direction, char horizontal_direction);
+    int step(int reference, char vertical_direction, char horizontal_direction) const;
+    bool matches(int candidate, int reference_color);
+    bool is_vanishing(int cell) const;
+
+    // Selection and moves
+    void field_clicked(TMyImage* clicked);
+    void move_step();
+
+    // Game end
+    void new_game();
+
+    std::unique_ptr<Stack<int>> route;
+    int line_color = 0;
+    int ball_count = 0;
+    int width = 0;
+    int height = 0;
+    int next_slot = 0;
+    int spawn_index = 0;
+    std::array<int, 4> spawned{};   // ring positions 1..3; [0] is not used
+    std::array<int, 3> preview{};
+    Stack<int> vanishing;
+    TMyImage* selected = nullptr;
+    bool moving = false;
+    std::array<int, 81> distance{};
+    std::unique_ptr<lcd> score_display;
+    GameWindow* form = nullptr;
+
+    // How many steps the last route search made, for the benchmarks and tests.
+    int route_pushes = 0;
+    int route_pops = 0;
+
+private:
+    bool any_empty_cell() const;
+    void drop_from_ring(int cell);
+    void end_walk_if_ball_removed();
+
+    bool ending_game_ = false;
+};
+
+// Builds the 81 board sprites on `owner`, each showing "empty.bmp".
+void create_board_sprites(QWidget* owner, Spielklasse* game);
+// Draws the first preview and builds the three preview sprites that show it.
+void create_preview_sprites(QWidget* owner, Spielklasse* game);
+// The preview sprites, then the first three balls from the freshly seeded generator.
+void start_first_game(QWidget* owner, Spielklasse* game);

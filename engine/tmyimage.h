@@ -1,0 +1,27 @@
+// The cell sprite: a picture control that carries its cell's colour value and hands clicks to the engine.
+#pragma once
+
+#include "platform/timage.h"
+
+class Spielklasse;
+
+class TMyImage : public TImage {
+    Q_OBJECT
+public:
+    explicit TMyImage(QWidget* owner);
+    ~TMyImage() override;
+
+    int value = 0;
+    Spielklasse* game = nullptr;
+
+protected:
+    void Click() override;
+};
+
+constexpr int board_cells = 81;
+constexpr int preview_slots = 3;
+
+// The board sprites by cell index and the preview sprites by slot. A sprite clears its own
+// entry when it is destroyed, so the tables never hold a dangling pointer.
+extern TMyImage* cells[board_cells];
+extern TMyImage* preview_cells[preview_slots];

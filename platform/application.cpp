@@ -1,0 +1,30 @@
+// The application object: title, the windows created at start-up and the message loop.
+#include "platform/application.h"
+
+#include "platform/error_report.h"
+
+Application::Application(int& argc, char** argv) : qt_(argc, argv) {}
+
+Application::~Application()
+{
+    for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) delete it->data();
+}
+
+void Application::set_title(const QString& title)
+{
+    set_application_title(title);
+    // No display name, so Qt appends nothing to the windows' own captions.
+    QApplication::setApplicationDisplayName(QString());
+    QApplication::setApplicationName(title);
+}
+
+int Application::run()
+{
+    for (const auto& form : forms_) {
+        if (form) {
+            form->show();
+            break;
+        }
+    }
+    return QApplication::exec();
+}

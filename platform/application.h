@@ -1,0 +1,41 @@
+// The application object: title, the windows created at start-up and the message loop.
+#pragma once
+
+#include "platform/handler.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+class Application {
+public:
+    Application(int& argc, char** argv);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // The title of the error boxes and of the task-bar button.
+    void set_title(const QString& title);
+
+    // Builds a window from its layout and stores it in `slot` before its creation handler
+    // runs, so the handler can already reach it through the program-wide pointer. An error
+    // raised while building propagates; one raised by the creation handler is reported and
+    // the rest of that handler is skipped. The first window created is the main window.
+    template <class Form>
+    void create_form(Form*& slot)
+    {
+        slot = new Form(nullptr);
+        forms_.emplace_back(slot);
+        guarded([form = slot] { form->FormCreate(); });
+    }
+
+    // Shows the main window and runs the message loop until it closes.
+    int run();
+
+private:
+    QApplication qt_;
+    std::vector<QPointer<QWidget>> forms_;
+};

@@ -1,0 +1,86 @@
+// The line list of a text area: read, insert, delete, clear, append, load from and save to a file.
+#include "platform/text_lines.h"
+
+#include "platform/library_error.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+QString TextLines::line(int index) const
+{
+    return index >= 0 && index < count() ? lines_[index] : QString();
+}
+
+void TextLines::insert(int index, const QString& text)
+{
+    lines_.insert(qBound(0, index, count()), text);
+    changed();
+}
+
+void TextLines::remove(int index)
+{
+    if (index < 0 || index >= count()) return;
+    lines_.removeAt(index);
+    changed();
+}
+
+void TextLines::clear()
+{
+    lines_.clear();
+    changed();
+}
+
+void TextLines::append(const QString& text)
+{
+    lines_.append(text);
+    changed();
+}
+
+void TextLines::set_line(int index, const QString& text)
+{
+    while (count() <= index) lines_.append(QString());
+    lines_[index] = text;
+    changed();
+}
+
+QStringList TextLines::split_lines(const QByteArray& bytes)
+{
+    const QString text = QString::fromLatin1(bytes);
+    QStringList result;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n')) continue;
+        result.append(text.mid(start, i - start));
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) ++i;
+        start = i + 1;
+    }
+    if (start < text.size()) result.append(text.mid(start));
+    return result;
+}
+
+void TextLines::load_from_file(const QString& file_name)
+{
+    QFile file(file_name);
+    if (!file.open(QIODevice::ReadOnly)) throw FileOpenError(file_name);
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) throw FileOpenError(file_name);
+    lines_ = split_lines(bytes);
+    changed();
+}
+
+void TextLines::save_to_file(const QString& file_name) const
+{
+    QByteArray bytes;
+    for (const QString& text : lines_) bytes += text.toLatin1() + "\r\n";
+    // Written beside the old file and renamed over it: a crash or a full disk mid-write
+    // leaves the old file whole.
+    QSaveFile file(file_name);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw FileWriteError(file_name, file.errorString());
+}
+
+void TextLines::changed()
+{
+    if (listener_) listener_();
+}

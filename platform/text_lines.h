@@ -1,0 +1,40 @@
+// The line list of a text area: read, insert, delete, clear, append, load from and save to a file.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// Files are single-byte text: read and written as Latin-1, a character outside it is written
+// as "?". On reading, CR LF, a lone CR and a lone LF each end a line; on writing, every line
+// is followed by CR LF.
+class TextLines {
+public:
+    int count() const { return static_cast<int>(lines_.size()); }
+    // An index outside the list reads as empty text.
+    QString line(int index) const;
+    void insert(int index, const QString& text);
+    void remove(int index);
+    void clear();
+    void append(const QString& text);
+    void set_line(int index, const QString& text);
+    const QStringList& all() const { return lines_; }
+
+    // Replaces all lines; raises FileOpenError when the file cannot be read.
+    void load_from_file(const QString& file_name);
+    // Replaces the file atomically, so a failure leaves the old file whole;
+    // raises FileWriteError when the new file cannot be written.
+    void save_to_file(const QString& file_name) const;
+
+    static QStringList split_lines(const QByteArray& bytes);
+
+    // Called after every change, so a text area can show the new lines.
+    void on_change(std::function<void()> listener) { listener_ = std::move(listener); }
+
+private:
+    void changed();
+
+    QStringList lines_;
+    std::function<void()> listener_;
+};

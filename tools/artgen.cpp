@@ -1,0 +1,633 @@
+// artgen: renders every picture of Orbalo (tiles, balls, digits, window art) and the initial score table.
+#include "engine/color_value.h"
+
+#include <QColor>
+#include <QDir>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QString>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int tile_size = 40;
+
+// ---------------------------------------------------------------- helpers
+
+QImage blank_canvas(int width, int height, QColor fill = Qt::transparent)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(fill);
+    return image;
+}
+
+void prepare(QPainter& painter)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setPen(Qt::NoPen);
+}
+
+// One running-sum pass along rows (or columns); premultiplied channels blur without dark fringes.
+void box_blur_pass(QImage& image, int radius, bool horizontal)
+{
+    const int width = image.width();
+    const int height = image.height();
+    const int lines = horizontal ? height : width;
+    const int length = horizontal ? width : height;
+    const int window = 2 * radius + 1;
+    std::vector<std::array<int, 4>> source(length);
+    for (int line = 0; line < lines; ++line) {
+        auto pixel = [&](int i) -> QRgb& {
+            const int x = horizontal ? i : line;
+            const int y = horizontal ? line : i;
+            return reinterpret_cast<QRgb*>(image.scanLine(y))[x];
+        };
+        for (int i = 0; i < length; ++i) {
+            const QRgb p = pixel(i);
+            source[i] = {qAlpha(p), qRed(p), qGreen(p), qBlue(p)};
+        }
+        std::array<int, 4> sum{};
+        for (int i = -radius; i <= radius; ++i) {
+            const auto& s = source[std::clamp(i, 0, length - 1)];
+            for (int c = 0; c < 4; ++c) sum[c] += s[c];
+        }
+        for (int i = 0; i < length; ++i) {
+            pixel(i) = qRgba(sum[1] / window, sum[2] / window, sum[3] / window, sum[0] / window);
+            const auto& leaving = source[std::clamp(i - radius, 0, length - 1)];
+            const auto& entering = source[std::clamp(i + radius + 1, 0, length - 1)];
+            for (int c = 0; c < 4; ++c) sum[c] += entering[c] - leaving[c];
+        }
+    }
+}
+
+// Repeated box blurs approach a Gaussian, which is what a soft glow should look like.
+QImage blurred(QImage image, int radius, int passes)
+{
+    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int pass = 0; pass < passes; ++pass) {
+        box_blur_pass(image, radius, true);
+        box_blur_pass(image, radius, false);
+    }
+    return image;
+}
+
+// The game loads 24-bit pictures; an alpha channel would make Qt write 32-bit files.
+bool save_bmp(const QImage& image, const QString& path)
+{
+    return image.convertToFormat(QImage::Format_RGB888).save(path, "BMP");
+}
+
+bool save_png(const QImage& image, const QString& path)
+{
+    return image.convertToFormat(QImage::Format_RGB888).save(path, "PNG");
+}
+
+QFont bold_font(int pixel_size)
+{
+    QFont font("Liberation Sans");
+    font.setBold(true);
+    font.setPixelSize(pixel_size);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+// A text outline scaled to fit the given width and centred on a point, so layout never depends on font metrics.
+QPainterPath fitted_text(const QString& text, int pixel_size, qreal width, QPointF centre)
+{
+    QPainterPath path;
+    path.addText(0, 0, bold_font(pixel_size), text);
+    const QRectF box = path.boundingRect();
+    const qreal scale = width / box.width();
+    QTransform transform;
+    transform.translate(centre.x(), centre.y());
+    transform.scale(scale, scale);
+    transform.translate(-box.center().x(), -box.center().y());
+    return transform.map(path);
+}
+
+// ---------------------------------------------------------------- tile
+
+void paint_tile(QPainter& painter)
+{
+    const qreal s = tile_size;
+    QLinearGradient floor(0, 0, s, s);
+    floor.setColorAt(0, QColor(0x74, 0x82, 0x98));
+    floor.setColorAt(1, QColor(0x8c, 0x9a, 0xaf));
+    painter.fillRect(QRectF(0, 0, s, s), floor);
+
+    // The inset reads as recessed because light comes from the top left: its top-left walls are in shade.
+    const qreal bevel = 3;
+    const QPolygonF top_left{{0, 0}, {s, 0}, {s - bevel, bevel}, {bevel, bevel}, {bevel, s - bevel}, {0, s}};
+    const QPolygonF bottom_right{{s, s}, {0, s}, {bevel, s - bevel}, {s - bevel, s - bevel}, {s - bevel, bevel}, {s, 0}};
+    painter.setBrush(QColor(0x48, 0x52, 0x64));
+    painter.drawPolygon(top_left);
+    painter.setBrush(QColor(0xc4, 0xcd, 0xda));
+    painter.drawPolygon(bottom_right);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(0x30, 0x38, 0x46), 1));
+    painter.drawLine(QLineF(0.5, 0.5, s - 0.5, 0.5));
+    painter.drawLine(QLineF(0.5, 0.5, 0.5, s - 0.5));
+    painter.setPen(Qt::NoPen);
+}
+
+QImage empty_picture()
+{
+    QImage image = blank_canvas(tile_size, tile_size);
+    QPainter painter(&image);
+    prepare(painter);
+    paint_tile(painter);
+    return image;
+}
+
+// ---------------------------------------------------------------- balls
+
+QColor ball_colour(int kind)
+{
+    switch (kind) {
+    case 1: return QColor(0xdc, 0x1e, 0x24);  // red
+    case 2: return QColor(0x22, 0xa8, 0x30);  // green
+    case 3: return QColor(0x1c, 0x3c, 0xd8);  // blue: deep royal, so light blue stays apart
+    case 4: return QColor(0xf4, 0xd0, 0x10);  // yellow
+    case 5: return QColor(0x5c, 0xd8, 0xfc);  // light blue: a pale sky cyan
+    case 6: return QColor(0x34, 0x36, 0x3e);  // black: charcoal, so shading still shows on it
+    case 7: return QColor(0xa2, 0x2e, 0xc8);  // purple
+    default: return QColor(0xf0, 0xf0, 0xf0);  // the joker has no colour of its own
+    }
+}
+
+// Light colours need less brightening and more darkening to keep a visible shading range.
+void paint_plain_body(QPainter& painter, int kind, const QRectF& box)
+{
+    const QColor base = ball_colour(kind);
+    const QColor light = kind == 6 ? QColor(0x80, 0x84, 0x90) : base.lighter(kind == 4 || kind == 5 ? 125 : 160);
+    const QColor deep = kind == 6 ? QColor(0x0c, 0x0c, 0x10) : base.darker(kind == 4 || kind == 5 ? 190 : 230);
+    const QPointF focal(box.left() + box.width() * 0.36, box.top() + box.height() * 0.32);
+    QRadialGradient body(box.center(), box.width() * 0.52, focal);
+    body.setColorAt(0.0, light);
+    body.setColorAt(0.45, base);
+    body.setColorAt(0.85, base.darker(140));
+    body.setColorAt(1.0, deep);
+    painter.setBrush(body);
+    painter.drawEllipse(box);
+}
+
+// The joker is a pinwheel of the seven colours, curved so it reads as a swirl rather than a pie chart.
+void paint_joker_body(QPainter& painter, const QRectF& box)
+{
+    const QPointF c = box.center();
+    const qreal rx = box.width() / 2;
+    const qreal ry = box.height() / 2;
+    auto rim = [&](qreal degrees) {
+        const qreal a = qDegreesToRadians(degrees);
+        return QPointF(c.x() + rx * 1.05 * std::cos(a), c.y() + ry * 1.05 * std::sin(a));
+    };
+    auto bend = [&](qreal degrees) {
+        const qreal a = qDegreesToRadians(degrees + 70);
+        return QPointF(c.x() + rx * 0.55 * std::cos(a), c.y() + ry * 0.55 * std::sin(a));
+    };
+    painter.save();
+    QPainterPath outline;
+    outline.addEllipse(box);
+    painter.setClipPath(outline);
+    // Rainbow order, with the charcoal wedge between purple and red where the hue circle closes.
+    static const int joker_order[] = {1, 4, 2, 5, 3, 7, 6};
+    const qreal step = 360.0 / 7;
+    for (int i = 0; i < 7; ++i) {
+        const qreal from = -90 + i * step;
+        const qreal to = from + step;
+        QPainterPath wedge(c);
+        wedge.quadTo(bend(from), rim(from));
+        wedge.lineTo(rim(to));
+        wedge.quadTo(bend(to), c);
+        painter.setBrush(ball_colour(joker_order[i]).lighter(joker_order[i] == 6 ? 100 : 112));
+        painter.drawPath(wedge);
+    }
+    const QPointF focal(box.left() + box.width() * 0.36, box.top() + box.height() * 0.32);
+    QRadialGradient shade(c, box.width() * 0.52, focal);
+    shade.setColorAt(0.0, QColor(255, 255, 255, 110));
+    shade.setColorAt(0.4, QColor(255, 255, 255, 0));
+    shade.setColorAt(0.8, QColor(0, 0, 0, 60));
+    shade.setColorAt(1.0, QColor(0, 0, 0, 170));
+    painter.setBrush(shade);
+    painter.drawEllipse(box);
+    painter.restore();
+}
+
+// Light bouncing off the tile floor brightens the lower-right rim; it is what makes a dark ball read as round.
+void paint_rim_light(QPainter& painter, int kind, const QRectF& box)
+{
+    QPainterPath crescent;
+    crescent.addEllipse(box);
+    QPainterPath cut;
+    cut.addEllipse(box.translated(-box.width() * 0.09, -box.height() * 0.09).adjusted(0, 0, -box.width() * 0.02, -box.height() * 0.02));
+    crescent = crescent.subtracted(cut);
+    const QColor tint = kind == 6 ? QColor(0xa8, 0xb4, 0xcc) : (kind == 8 ? QColor(Qt::white) : ball_colour(kind).lighter(150));
+    QLinearGradient fade(box.center(), box.bottomRight());
+    QColor clear = tint;
+    clear.setAlpha(0);
+    QColor lit = tint;
+    lit.setAlpha(kind == 6 ? 190 : 120);
+    fade.setColorAt(0.2, clear);
+    fade.setColorAt(0.75, lit);
+    painter.setBrush(fade);
+    painter.drawPath(crescent);
+}
+
+void paint_highlight(QPainter& painter, const QRectF& box)
+{
+    const QRectF glare(box.left() + box.width() * 0.17, box.top() + box.height() * 0.12,
+                       box.width() * 0.40, box.height() * 0.30);
+    QRadialGradient soft(glare.center(), glare.width() * 0.5);
+    soft.setColorAt(0.0, QColor(255, 255, 255, 235));
+    soft.setColorAt(0.5, QColor(255, 255, 255, 120));
+    soft.setColorAt(1.0, QColor(255, 255, 255, 0));
+    painter.setBrush(soft);
+    painter.drawEllipse(glare);
+    const qreal dot = std::max<qreal>(1.2, box.width() * 0.09);
+    const QPointF spot(glare.center().x() - glare.width() * 0.08, glare.center().y() - glare.height() * 0.05);
+    painter.setBrush(QColor(255, 255, 255, 245));
+    painter.drawEllipse(spot, dot, dot * 0.8);
+}
+
+void paint_sphere(QPainter& painter, int kind, const QRectF& box)
+{
+    if (kind == color_value::joker)
+        paint_joker_body(painter, box);
+    else
+        paint_plain_body(painter, kind, box);
+    paint_rim_light(painter, kind, box);
+    paint_highlight(painter, box);
+    // A faint dark edge keeps the ball crisp against the tile at 40 px.
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(0, 0, 0, 90), 0.8));
+    painter.drawEllipse(box);
+    painter.setPen(Qt::NoPen);
+}
+
+// Contact shadow on the floor: shifted right and down, away from the light, fading as the ball lifts.
+void paint_shadow(QPainter& painter, qreal centre_x, qreal ground, qreal width, qreal strength)
+{
+    const QRectF spot(centre_x - width * 0.45 + width * 0.08, ground - width * 0.13, width * 0.9, width * 0.26);
+    QRadialGradient shade(spot.center(), spot.width() * 0.5);
+    shade.setColorAt(0.0, QColor(0x10, 0x14, 0x20, int(150 * strength)));
+    shade.setColorAt(1.0, QColor(0x10, 0x14, 0x20, 0));
+    painter.save();
+    painter.translate(spot.center());
+    painter.scale(1.0, spot.height() / spot.width());
+    painter.translate(-spot.center());
+    painter.setBrush(shade);
+    painter.drawEllipse(spot.center(), spot.width() * 0.5, spot.width() * 0.5);
+    painter.restore();
+}
+
+// Where a ball sits in its tile for one frame group.
+struct Pose {
+    qreal width;
+    qreal height;
+    qreal lift;       // how far the ball's bottom is above the floor
+    qreal ground;     // floor line under the ball
+    bool selected;
+};
+
+Pose pose_for(int group)
+{
+    if (group == 0) return {32, 32, 0, 36, false};
+    if (group <= 5) {
+        // Rest, rise, apex, falling stretch, landing squash: cycling 1..5 reads as a bounce.
+        // Rise and fall differ in height and shape, so no two frames are the same picture.
+        static const Pose bounce[] = {
+            {30, 30, 0, 36.5, true}, {30, 30, 3.5, 36.5, true}, {29, 30.5, 5, 36.5, true},
+            {29.5, 30.5, 2.5, 36.5, true}, {33, 26.5, 0, 36.5, true},
+        };
+        return bounce[group - 1];
+    }
+    // Growth: evenly stepped diameters 8..28, centred on the tile.
+    const qreal d = 8 + 5 * (group - 6);
+    return {d, d, 0, 20 + d / 2, false};
+}
+
+void paint_selection_ring(QPainter& painter, int kind)
+{
+    QColor ring = kind == 6 ? QColor(0xe0, 0xe8, 0xff) : (kind == 8 ? QColor(0xff, 0xf4, 0xc0) : ball_colour(kind).lighter(160));
+    const QPointF centre(20, 21);
+    painter.setBrush(Qt::NoBrush);
+    ring.setAlpha(60);
+    painter.setPen(QPen(ring, 5));
+    painter.drawEllipse(centre, 16.5, 16.5);
+    ring.setAlpha(170);
+    painter.setPen(QPen(ring, 1.6));
+    painter.drawEllipse(centre, 16.5, 16.5);
+    painter.setPen(Qt::NoPen);
+}
+
+QImage ball_picture(int kind, int group)
+{
+    QImage image = blank_canvas(tile_size, tile_size);
+    QPainter painter(&image);
+    prepare(painter);
+    paint_tile(painter);
+    const Pose pose = pose_for(group);
+    if (pose.selected) paint_selection_ring(painter, kind);
+    const qreal centre_x = 20;
+    paint_shadow(painter, centre_x, pose.ground, pose.width * (1 - pose.lift / 16), 1 - pose.lift / 10);
+    const QRectF box(centre_x - pose.width / 2, pose.ground - pose.lift - pose.height, pose.width, pose.height);
+    paint_sphere(painter, kind, box);
+    return image;
+}
+
+// ---------------------------------------------------------------- digits
+
+constexpr int lcd_width = 30;
+constexpr int lcd_height = 45;
+
+// A segment is a hexagon between two points on its centre line; the pointed ends mitre into neighbours.
+QPolygonF segment_shape(QPointF from, QPointF to, qreal thickness)
+{
+    const qreal h = thickness / 2;
+    if (from.y() == to.y())
+        return {{from.x(), from.y()}, {from.x() + h, from.y() - h}, {to.x() - h, to.y() - h},
+                {to.x(), to.y()}, {to.x() - h, to.y() + h}, {from.x() + h, from.y() + h}};
+    return {{from.x(), from.y()}, {from.x() + h, from.y() + h}, {to.x() + h, to.y() - h},
+            {to.x(), to.y()}, {to.x() - h, to.y() - h}, {from.x() - h, from.y() + h}};
+}
+
+// Segments a..g: top, upper right, lower right, bottom, lower left, upper left, middle.
+std::array<QPolygonF, 7> segment_shapes()
+{
+    const qreal t = 5, gap = 1.2;
+    const qreal left = 6.5, right = 23.5, top = 6, middle = 22.5, bottom = 39;
+    auto across = [&](qreal y) { return segment_shape({left + gap, y}, {right - gap, y}, t); };
+    auto down = [&](qreal x, qreal y0, qreal y1) { return segment_shape({x, y0 + gap}, {x, y1 - gap}, t); };
+    return {across(top), down(right, top, middle), down(right, middle, bottom), across(bottom),
+            down(left, middle, bottom), down(left, top, middle), across(middle)};
+}
+
+bool segment_lit(int digit, int segment)
+{
+    static const char* const patterns[] = {"abcdef", "bc", "abdeg", "abcdg", "bcfg",
+                                           "acdfg", "acdefg", "abc", "abcdefg", "abcdfg"};
+    return std::string(patterns[digit]).find(char('a' + segment)) != std::string::npos;
+}
+
+// Lit segments are brighter along their centre line, which gives them a bevelled, raised look.
+QBrush lit_brush(const QPolygonF& shape)
+{
+    const QRectF box = shape.boundingRect();
+    const bool horizontal = box.width() > box.height();
+    QLinearGradient bevel = horizontal ? QLinearGradient(0, box.top(), 0, box.bottom())
+                                       : QLinearGradient(box.left(), 0, box.right(), 0);
+    bevel.setColorAt(0.0, QColor(0xd0, 0x18, 0x08));
+    bevel.setColorAt(0.4, QColor(0xff, 0x9a, 0x70));
+    bevel.setColorAt(0.6, QColor(0xff, 0x40, 0x20));
+    bevel.setColorAt(1.0, QColor(0xb0, 0x10, 0x04));
+    return bevel;
+}
+
+QImage lcd_picture(int digit)
+{
+    const auto shapes = segment_shapes();
+    QImage glow_layer = blank_canvas(lcd_width, lcd_height);
+    {
+        QPainter glow(&glow_layer);
+        prepare(glow);
+        glow.setBrush(QColor(0xff, 0x30, 0x10));
+        for (int s = 0; s < 7; ++s)
+            if (segment_lit(digit, s)) glow.drawPolygon(shapes[s]);
+    }
+    glow_layer = blurred(glow_layer, 2, 2);
+
+    QImage image = blank_canvas(lcd_width, lcd_height);
+    QPainter painter(&image);
+    prepare(painter);
+    QLinearGradient face(0, 0, 0, lcd_height);
+    face.setColorAt(0, QColor(0x1a, 0x08, 0x07));
+    face.setColorAt(1, QColor(0x0c, 0x03, 0x03));
+    painter.fillRect(image.rect(), face);
+    for (int s = 0; s < 7; ++s) {
+        if (segment_lit(digit, s)) continue;
+        painter.setBrush(QColor(0x3c, 0x10, 0x0c));
+        painter.drawPolygon(shapes[s]);
+    }
+    painter.setOpacity(0.8);
+    painter.drawImage(0, 0, glow_layer);
+    painter.setOpacity(1);
+    for (int s = 0; s < 7; ++s) {
+        if (!segment_lit(digit, s)) continue;
+        painter.setBrush(lit_brush(shapes[s]));
+        painter.drawPolygon(shapes[s]);
+    }
+    return image;
+}
+
+// ---------------------------------------------------------------- score table
+
+std::string score_table()
+{
+    static const int scores[] = {300, 240, 180, 120, 90, 60, 30, 15, 6};
+    static const char* const names[] = {"Ada", "Basil", "Clara", "Dmitri", "Elsie", "Felix", "Greta", "Hugo", "Iris"};
+    std::string text;
+    for (int i = 0; i < 9; ++i) {
+        std::string score = std::to_string(scores[i]);
+        score.resize(10, ' ');
+        text += std::to_string(i + 1) + ".    " + score + names[i] + "\r\n";
+    }
+    return text;
+}
+
+// ---------------------------------------------------------------- window art
+
+struct Placed {
+    QPointF centre;
+    qreal diameter;
+    int kind;
+};
+
+// A fixed seed and integer arithmetic keep the scatter identical on every machine.
+std::vector<Placed> scattered_balls(int count, unsigned seed, int width, int height)
+{
+    std::mt19937 random(seed);
+    std::vector<Placed> balls;
+    for (int i = 0; i < count; ++i) {
+        const qreal x = int(random() % unsigned(width + 40)) - 20;
+        const qreal y = int(random() % unsigned(height + 40)) - 20;
+        const qreal d = 20 + int(random() % 50u);
+        balls.push_back({{x, y}, d, 1 + i % 7});
+    }
+    return balls;
+}
+
+QImage paint_balls(const std::vector<Placed>& balls, int width, int height)
+{
+    QImage layer = blank_canvas(width, height);
+    QPainter painter(&layer);
+    prepare(painter);
+    for (const Placed& b : balls)
+        paint_sphere(painter, b.kind, QRectF(b.centre.x() - b.diameter / 2, b.centre.y() - b.diameter / 2, b.diameter, b.diameter));
+    return layer;
+}
+
+// A dark halo behind the letters lifts them off the busy background.
+void paint_text_halo(QPainter& painter, const QPainterPath& text, QColor colour, int width, int height, int radius)
+{
+    QImage halo = blank_canvas(width, height);
+    {
+        QPainter p(&halo);
+        prepare(p);
+        p.setBrush(colour);
+        p.setPen(QPen(colour, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(text);
+    }
+    painter.drawImage(0, 0, blurred(halo, radius, 3));
+}
+
+void paint_metal_text(QPainter& painter, const QPainterPath& text, const QGradientStops& metal)
+{
+    const QRectF box = text.boundingRect();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(0x06, 0x08, 0x0c), 4.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(text);
+    QLinearGradient fill(0, box.top(), 0, box.bottom());
+    fill.setStops(metal);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawPath(text);
+    // A sheen over the upper half and a bright top edge make the fill read as polished metal.
+    painter.save();
+    painter.setClipPath(text);
+    QLinearGradient sheen(0, box.top(), 0, box.center().y());
+    sheen.setColorAt(0, QColor(255, 255, 255, 150));
+    sheen.setColorAt(1, QColor(255, 255, 255, 0));
+    painter.setBrush(sheen);
+    painter.drawRect(QRectF(box.left(), box.top(), box.width(), box.height() / 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(255, 255, 255, 170), 1.2));
+    painter.drawPath(text.translated(0.8, 1.0));
+    painter.restore();
+}
+
+QImage game_over_picture()
+{
+    const int w = 320, h = 240;
+    const QImage balls = paint_balls(scattered_balls(26, 7u, w, h), w, h);
+    QImage image = blank_canvas(w, h, Qt::black);
+    QPainter painter(&image);
+    prepare(painter);
+    painter.setCompositionMode(QPainter::CompositionMode_Plus);
+    painter.drawImage(0, 0, blurred(balls, 9, 3));
+    painter.drawImage(0, 0, blurred(balls, 9, 3));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setOpacity(0.75);
+    painter.drawImage(0, 0, blurred(balls, 3, 3));
+    painter.setOpacity(1);
+
+    const QPainterPath text = fitted_text("Game Over", 72, 296, QPointF(160, 100));
+    paint_text_halo(painter, text, QColor(0, 0, 0, 220), w, h, 5);
+    const QGradientStops steel{{0.0, QColor(0xfa, 0xfc, 0xff)}, {0.30, QColor(0xc4, 0xcc, 0xd6)},
+                               {0.50, QColor(0x6c, 0x74, 0x80)}, {0.54, QColor(0x48, 0x50, 0x5a)},
+                               {0.80, QColor(0xa0, 0xaa, 0xb6)}, {1.0, QColor(0xe4, 0xea, 0xf0)}};
+    paint_metal_text(painter, text, steel);
+    return image;
+}
+
+QImage title_picture()
+{
+    const int w = 320, h = 240;
+    QImage image = blank_canvas(w, h);
+    QPainter painter(&image);
+    prepare(painter);
+    QLinearGradient sky(0, 0, 0, h);
+    sky.setColorAt(0, QColor(0x0a, 0x10, 0x2c));
+    sky.setColorAt(1, QColor(0x26, 0x0c, 0x36));
+    painter.fillRect(image.rect(), sky);
+    QRadialGradient bloom(QPointF(160, 95), 170);
+    bloom.setColorAt(0, QColor(0x50, 0x60, 0xb0, 90));
+    bloom.setColorAt(1, QColor(0x50, 0x60, 0xb0, 0));
+    painter.fillRect(image.rect(), bloom);
+
+    // Eight balls in a gentle arc, the joker in the middle of the row.
+    static const int kinds[] = {1, 4, 2, 8, 5, 3, 7, 6};
+    std::vector<Placed> row;
+    for (int i = 0; i < 8; ++i) {
+        const qreal x = 34 + i * 36;
+        const qreal dx = (x - 160) / 160;
+        row.push_back({{x, 178 - 22 * (1 - dx * dx)}, 32, kinds[i]});
+    }
+    QImage balls = paint_balls(row, w, h);
+    painter.setCompositionMode(QPainter::CompositionMode_Plus);
+    painter.setOpacity(0.6);
+    painter.drawImage(0, 0, blurred(balls, 7, 3));
+    painter.setOpacity(1);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    for (const Placed& b : row)
+        paint_shadow(painter, b.centre.x(), b.centre.y() + b.diameter / 2 + 3, b.diameter, 0.9);
+    painter.drawImage(0, 0, balls);
+
+    const QPainterPath text = fitted_text("Orbalo", 80, 250, QPointF(160, 78));
+    paint_text_halo(painter, text, QColor(0xff, 0xb0, 0x30, 120), w, h, 8);
+    const QGradientStops gold{{0.0, QColor(0xff, 0xf8, 0xd0)}, {0.35, QColor(0xf6, 0xc8, 0x40)},
+                              {0.52, QColor(0xa8, 0x68, 0x10)}, {0.56, QColor(0x8a, 0x52, 0x08)},
+                              {0.85, QColor(0xe8, 0xb0, 0x30)}, {1.0, QColor(0xff, 0xe0, 0x80)}};
+    paint_metal_text(painter, text, gold);
+    return image;
+}
+
+// ---------------------------------------------------------------- output
+
+bool write_text(const QString& path, const std::string& text)
+{
+    std::ofstream file(path.toStdString(), std::ios::binary);
+    file << text;
+    return bool(file);
+}
+
+bool write_all(const QDir& out)
+{
+    bool ok = save_bmp(empty_picture(), out.filePath("empty.bmp"));
+    for (int kind = 1; kind <= color_value::kinds; ++kind)
+        for (int group = 0; group < color_value::groups; ++group)
+            ok &= save_bmp(ball_picture(kind, group), out.filePath(QString::fromStdString(color_value::ball_file(kind, group))));
+    for (int digit = 0; digit < 10; ++digit)
+        ok &= save_bmp(lcd_picture(digit), out.filePath(QString("lcd%1.bmp").arg(digit)));
+    ok &= write_text(out.filePath("back0001.bmp"), score_table());
+    ok &= out.mkpath("forms");
+    ok &= save_png(game_over_picture(), out.filePath("forms/game_over.png"));
+    ok &= save_png(title_picture(), out.filePath("forms/title.png"));
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: artgen OUTDIR\n");
+        return 2;
+    }
+    // Text outlines need a font database, hence an application; a build machine has no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QDir out(QString::fromLocal8Bit(argv[1]));
+    if (!out.mkpath(".")) {
+        std::fprintf(stderr, "artgen: cannot create %s\n", argv[1]);
+        return 1;
+    }
+    if (!write_all(out)) {
+        std::fprintf(stderr, "artgen: could not write every file into %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}

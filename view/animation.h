@@ -1,0 +1,11 @@
+// The three picture animations of the highlight tick: bounce, growth and shrinking.
+#pragma once
+
+class Spielklasse;
+
+// The selected ball climbs its bounce frames 0006..0010 and starts over.
+void animate_selected(Spielklasse& game);
+// Freshly spawned balls grow one frame per tick and settle with a line check.
+void animate_spawned(Spielklasse& game);
+// Removed balls shrink one frame per tick and leave an empty cell.
+void animate_vanishing(Spielklasse& game);
