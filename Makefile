@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test clean
+.PHONY: deps configure build run test bench fuzz soak install-check clean
 
 deps:
 	@scripts/install-deps
@@ -17,8 +17,20 @@ build: configure
 run: deps build
 	cd $(BUILD)/run && ../orbalo
 
+# The sanitizer build and a bounded fuzz run first, so that ctest's summary closes the output.
 test: deps build
+	@scripts/test-sanitized
+	@scripts/fuzz 60
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+bench: deps build
+	@scripts/bench $(BUILD)
+
+fuzz: deps
+	@scripts/fuzz $${SECONDS_TO_FUZZ:-1800}
+
+soak: deps
+	@scripts/soak
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-*

@@ -3,12 +3,29 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+namespace {
+
+// Clears a window's answered mark when it hides, so its next showing is answered again.
+class HideWatcher : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide) watched->setProperty("answered", false);
+        return false;
+    }
+};
+
+HideWatcher hide_watcher;
+
+}  // namespace
 
 ModalAnswers::ModalAnswers() : timer_(new QTimer)
 {
@@ -35,12 +52,15 @@ void ModalAnswers::poll()
     // A window once answered is marked, since the next one may be built at the same address.
     if (window == nullptr || !window->isVisible() || window->property("answered").toBool()) return;
     window->setProperty("answered", true);
+    window->installEventFilter(&hide_watcher);
     auto* box = qobject_cast<QMessageBox*>(window);
     seen_.append(QStringLiteral("%1|%2|%3")
                      .arg(QLatin1String(window->metaObject()->className()), window->windowTitle(),
                           box != nullptr ? box->text() : QString()));
     if (!answers_.isEmpty()) {
         answers_.takeFirst()(window);
+    } else if (fallback_) {
+        fallback_(window);
     } else if (box != nullptr) {
         press_default(box);
     }

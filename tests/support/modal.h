@@ -9,8 +9,8 @@
 
 // While alive, watches for modal windows (message boxes, dialogs). Each one that opens is
 // recorded (its class name, window title and, for a message box, its text) and handed to
-// the next queued answer; with no answer queued, a message box is closed with its own
-// default button and any other modal window is left for the test to see as a failure.
+// the next queued answer; with no answer queued, the fallback answers it, or else a message
+// box is closed with its own default button and any other modal window is left open.
 class ModalAnswers {
 public:
     ModalAnswers();
@@ -20,6 +20,8 @@ public:
 
     using Answer = std::function<void(QWidget* window)>;
     void then(Answer answer);
+    // The answer for every window that opens when no queued answer is left.
+    void otherwise(Answer answer) { fallback_ = std::move(answer); }
 
     // What opened, in order: "ClassName|window title|message text".
     const QStringList& seen() const { return seen_; }
@@ -32,6 +34,7 @@ private:
     class QTimer* timer_;
     QStringList seen_;
     QList<Answer> answers_;
+    Answer fallback_;
 };
 
 // Clicks the button whose text is `text` inside `window`; fails the test when there is none.

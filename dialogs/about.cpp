@@ -1,0 +1,59 @@
+// The About window: the title picture and the credits.
+#include "dialogs/about.h"
+
+#include "ui_about.h"
+
+#include "dialogs/designed_form.h"
+
+#include <QScrollBar>
+
+Tabout_box* about_box = nullptr;
+
+namespace {
+
+const char* const about_text[] = {
+    "Orbalo Version 1.0 Beta",
+    " ",
+    "Game idea, rules and programming: the Orbalo team.",
+    " ",
+    "Ball pictures, digits and title artwork: the Orbalo team.",
+    " ",
+    "Thanks to everyone who played the early versions, lost a few games to an unlucky ball "
+    "and told us about it.",
+    " ",
+    "Written in C++ with the Qt toolkit.",
+    " ",
+    "Have fun lining up the balls!",
+};
+
+}  // namespace
+
+Tabout_box::Tabout_box(QWidget* owner) : TForm(owner), ui(std::make_unique<Ui::Tabout_box>())
+{
+    prepare_designed_forms();
+    ui->setupUi(this);
+    set_character_height(this, 11);
+    setFixedSize(322, 538);
+    ui->title->set_picture(QImage(QStringLiteral(":/forms/title.png")));
+    // The text must not hide under the box's scroll bar: the memo takes the width the box
+    // leaves beside the bar and keeps its designed height, so only the box scrolls.
+    QScrollArea* box = ui->ScrollBox1;
+    const int inner_width = box->width() - 2 * box->frameWidth() - box->verticalScrollBar()->sizeHint().width();
+    ui->ScrollBox1Contents->resize(inner_width, ui->ScrollBox1Contents->height());
+    ui->Memo1->resize(inner_width, ui->Memo1->height());
+    connect(ui->OKBtn, &QPushButton::clicked, this, &Tabout_box::OKBtnClick);
+}
+
+Tabout_box::~Tabout_box() = default;
+
+void Tabout_box::show_about()
+{
+    set_position(300, 100);
+    TextLines& lines = ui->Memo1->lines();
+    lines.clear();
+    for (const char* line : about_text) lines.append(QString::fromLatin1(line));
+}
+
+void Tabout_box::OKBtnClick() { set_modal_result(mrOk); }
+
+void Tabout_box::activated() { show_about(); }

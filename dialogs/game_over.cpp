@@ -1,0 +1,41 @@
+// The game-over dialog shown at the end of every game.
+#include "dialogs/game_over.h"
+
+#include "ui_game_over.h"
+
+#include "dialogs/designed_form.h"
+
+#include <QScreen>
+
+TDlg::TDlg(QWidget* owner) : TForm(owner), ui(std::make_unique<Ui::TDlg>())
+{
+    prepare_designed_forms();
+    ui->setupUi(this);
+    set_character_height(this, 11);
+    setFixedSize(352, 351);
+    ui->go_logo->set_picture(QImage(QStringLiteral(":/forms/game_over.png")));
+    connect(ui->OKBtn, &QPushButton::clicked, this, &TDlg::hideGO);
+}
+
+TDlg::~TDlg() = default;
+
+void TDlg::hideGO()
+{
+    set_position(300, 100);
+    set_modal_result(mrOk);
+}
+
+void TDlg::setVisible(bool visible)
+{
+    // Designed to open centred on the screen, not over its owner; once it has been shown,
+    // every showing keeps the place it had when it was last hidden.
+    if (visible && !shown_before_) {
+        shown_before_ = true;
+        // With its native window made, the frame's size is known where the platform tells it.
+        winId();
+        QRect frame(QPoint(), frameGeometry().size());
+        frame.moveCenter(screen()->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    TForm::setVisible(visible);
+}

@@ -1,0 +1,48 @@
+// The Rules window: the rules of the game, filled once when the window is created.
+#include "dialogs/help.h"
+
+#include "ui_help.h"
+
+#include "dialogs/designed_form.h"
+
+Thelp_box* help_box = nullptr;
+
+namespace {
+
+// The player has always read these words, spellings included; they stay as they are.
+const char* const rules_text[] = {
+    "     ",
+    "   ",
+    "Rules:",
+    "Orbalo is a single player highscore-oriented boardgame for Windows 95,",
+    "Windows NT 4.0 or higher. You have to allign more than four balls of",
+    "the same color into one horizontal, vertical or diagonal row in order",
+    "to make them disappear and to get points. To move a ball, mark it with a click,",
+    "then click on the destination field. 3 new balls appear every round",
+    "that you don't manage to allign more than four balls into one row, so",
+    "the board fills up quickly. Alligning more than five balls gives you",
+    "even more points, but it is also more risky, as you might not be able",
+    "to complete the row if (by bad luck) a new ball appears in an unsuitable",
+    "place. After some time (depends on you skill how much) the board is so full that it gets",
+    "nearly impossible to make any usefull moves and the game is over.",
+    " ",
+};
+
+}  // namespace
+
+Thelp_box::Thelp_box(QWidget* owner) : TForm(owner), ui(std::make_unique<Ui::Thelp_box>())
+{
+    prepare_designed_forms();
+    ui->setupUi(this);
+    set_character_height(this, 11);
+    setFixedSize(411, 525);
+    connect(ui->okbutton, &QPushButton::clicked, this, &Thelp_box::close_help);
+    set_position(300, 100);
+    TextLines& lines = ui->Memo1->lines();
+    lines.clear();
+    for (const char* line : rules_text) lines.append(QString::fromLatin1(line));
+}
+
+Thelp_box::~Thelp_box() = default;
+
+void Thelp_box::close_help() { set_modal_result(mrOk); }

@@ -1,0 +1,28 @@
+// The high-score window: the table of the nine best results, read from its file at start-up.
+#include "dialogs/hscores.h"
+
+#include "ui_hscores.h"
+
+#include "dialogs/designed_form.h"
+
+THighscores* Highscores = nullptr;
+
+THighscores::THighscores(QWidget* owner) : TForm(owner), ui(std::make_unique<Ui::THighscores>())
+{
+    prepare_designed_forms();
+    ui->setupUi(this);
+    set_character_height(this, 11);
+    set_character_height(ui->Label1, 24);
+    set_character_height(ui->Memo1, 19);
+    ui->Label1->adjustSize();
+    setFixedSize(402, 448);
+    connect(ui->okbtn, &QPushButton::clicked, this, &THighscores::okbtnClick);
+    set_position(300, 100);
+    table().load_from_file(QStringLiteral("back0001.bmp"));
+}
+
+THighscores::~THighscores() = default;
+
+void THighscores::okbtnClick() { set_modal_result(mrOk); }
+
+TextLines& THighscores::table() { return ui->Memo1->lines(); }

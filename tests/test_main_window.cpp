@@ -1,0 +1,130 @@
+// The main window as the player finds it: caption, place, menu, label, timers, counter, board; and Quit.
+#include "app/main_window.h"
+#include "dialogs/about.h"
+#include "engine/board_text.h"
+#include "engine/spielklasse.h"
+#include "engine/tmyimage.h"
+#include "platform/ttimer.h"
+#include "support/main_window_fixture.h"
+#include "support/modal.h"
+#include "view/lcd.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+using MainWindow = MainWindowFixture;
+
+TEST_F(MainWindow, opensAtItsFixedPlaceWithItsCaptionAndAFixedClientArea)
+{
+    start();
+    EXPECT_EQ(Form1->windowTitle(), QStringLiteral("Orbalo 1.0 beta"));
+    EXPECT_EQ(Form1->pos(), QPoint(300, 100));
+    EXPECT_EQ(Form1->centralWidget()->size(), QSize(360, 410));
+    EXPECT_EQ(Form1->centralWidget()->y(), Form1->menuBar()->height());
+    EXPECT_EQ(Form1->minimumSize(), Form1->maximumSize());
+}
+
+TEST_F(MainWindow, hasEveryMenuItemWithItsCaptionAndAccessKey)
+{
+    start();
+    QStringList captions;
+    for (QAction* menu : Form1->menuBar()->actions()) {
+        captions << menu->text();
+        for (QAction* item : menu->menu()->actions()) captions << QStringLiteral("  ") + item->text();
+    }
+    EXPECT_EQ(captions, (QStringList{"&Game", "  &New Game", "  See &Highscores", "  &Quit", "&Help",
+                                     "  &Rules Of The Game", "  &About"}));
+    for (QAction* menu : Form1->menuBar()->actions())
+        for (QAction* item : menu->menu()->actions()) EXPECT_TRUE(item->shortcut().isEmpty());
+}
+
+TEST_F(MainWindow, showsTheLabelTheBevelTheCounterAndTheFirstBalls)
+{
+    start();
+    auto* label = Form1->findChild<QLabel*>(QStringLiteral("incoming"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), QStringLiteral("Next Balls:"));
+    EXPECT_EQ(label->geometry(), QRect(152, 16, 73, 18));
+    EXPECT_EQ(label->font().family(), QStringLiteral("Arial"));
+    EXPECT_EQ(label->font().pixelSize(), 16);
+    auto* bevel = Form1->findChild<QFrame*>(QStringLiteral("Bevel1"));
+    ASSERT_NE(bevel, nullptr);
+    EXPECT_EQ(bevel->geometry(), QRect(1, 1, 361, 78));
+
+    EXPECT_EQ(Form1->engine->score_display->get_number(), 0);
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(Form1->engine->score_display->digit_images->item_at(i)->picture_file(), QStringLiteral("lcd0.bmp"));
+    // With the clock at 1000 the three first balls land on cells 49, 44 and 74, growing in.
+    EXPECT_EQ(board_text(), "........./........./........./........./........B/....Y..../........./........./..B......");
+    EXPECT_EQ(preview_cells[0]->picture_file(), QStringLiteral("green0005.bmp"));
+    EXPECT_EQ(preview_cells[1]->picture_file(), QStringLiteral("lblue0005.bmp"));
+    EXPECT_EQ(preview_cells[2]->picture_file(), QStringLiteral("green0005.bmp"));
+}
+
+TEST_F(MainWindow, itsTwoTimersRunFromCreationAndDriveTheGame)
+{
+    start();
+    EXPECT_EQ(Form1->movetimer->interval(), 100);
+    EXPECT_EQ(Form1->highlighttimer->interval(), 150);
+    EXPECT_TRUE(Form1->movetimer->enabled());
+    EXPECT_TRUE(Form1->highlighttimer->enabled());
+    wait_ms(1000);  // five highlight ticks settle the first three balls
+    EXPECT_EQ(board_text(), "........./........./........./........./........b/....y..../........./........./..b......");
+}
+
+TEST_F(MainWindow, quitTearsEverythingDownAndNoTickReachesTheEngineAfterwards)
+{
+    start();
+    Form1->exit();
+    EXPECT_EQ(Form1->engine, nullptr);
+    EXPECT_EQ(Form1->game_over_dialog, nullptr);
+    EXPECT_EQ(about_box, nullptr);
+    for (TMyImage* cell : cells) EXPECT_EQ(cell, nullptr);
+    EXPECT_FALSE(Form1->isVisible());
+    EXPECT_FALSE(Form1->movetimer->enabled());
+    Form1->move();
+    Form1->highlight_selected();
+    Form1->reset();
+}
+
+TEST_F(MainWindow, aPictureMissingAtCreationIsReportedAndTheWindowStaysUpInert)
+{
+    dir.remove(QStringLiteral("empty.bmp"));
+    ModalAnswers answers;
+    start();
+    EXPECT_EQ(answers.seen(), QStringList{QStringLiteral("QMessageBox|Orbalo 1.0 beta|Cannot open file empty.bmp.")});
+    EXPECT_TRUE(Form1->isVisible());
+    EXPECT_FALSE(Form1->board_ready());
+    // Ticks and New Game do nothing on a board that was never completed.
+    wait_ms(400);
+    Form1->reset();
+    EXPECT_EQ(answers.seen().size(), 1);
+}
+
+TEST_F(MainWindow, aPictureMissingDuringPlayIsReportedInOneBoxAndTheGameGoesOnAfterIt)
+{
+    const QByteArray frame = dir.read(QStringLiteral("yellow0002.bmp"));
+    dir.remove(QStringLiteral("yellow0002.bmp"));
+    ModalAnswers answers;
+    int boxes_while_open = -1;
+    answers.then([&](QWidget* box) {
+        // The timers keep failing behind the open box; none of that opens a second one.
+        wait_ms(500);
+        boxes_while_open = answers.seen().size();
+        dir.write(QStringLiteral("yellow0002.bmp"), frame);
+        press_default(box);
+    });
+    start();
+    wait_ms(1500);
+    EXPECT_EQ(boxes_while_open, 1);
+    EXPECT_EQ(answers.messages().value(0), QStringLiteral("Cannot open file yellow0002.bmp."));
+    EXPECT_EQ(answers.seen().value(0).section(QLatin1Char('|'), 1, 1), QStringLiteral("Orbalo 1.0 beta"));
+    EXPECT_EQ(board_text(), "........./........./........./........./........b/....y..../........./........./..b......");
+}
+
+}  // namespace

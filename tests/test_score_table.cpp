@@ -1,0 +1,463 @@
+// The high-score table's line layout, the insertion of a new result, and the table file's round trips.
+#include "dialogs/score_table.h"
+#include "platform/library_error.h"
+#include "platform/text_lines.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <unistd.h>
+
+// Failures show the texts, not their bytes.
+static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+constexpr long long largest = std::numeric_limits<long long>::max();
+
+// The table as the game ships it; each score field is ten characters wide.
+const char* const nine_entries =
+    "1.    300       Ada\n"
+    "2.    240       Basil\n"
+    "3.    180       Clara\n"
+    "4.    120       Dmitri\n"
+    "5.    90        Elsie\n"
+    "6.    60        Felix\n"
+    "7.    30        Greta\n"
+    "8.    15        Hugo\n"
+    "9.    6         Iris";
+
+// A fixture written as lines of text, one per "\n"-separated part.
+TextLines table_of(const QString& text)
+{
+    TextLines table;
+    if (text.isEmpty()) return table;
+    for (const QString& line : text.split(QLatin1Char('\n'))) table.append(line);
+    return table;
+}
+
+QString text_of(const TextLines& table) { return table.all().join(QLatin1Char('\n')); }
+
+// What the main window does at the end of a game, with `name` already typed.
+QString enter(const QString& table_text, long long score, const QString& name)
+{
+    TextLines table = table_of(table_text);
+    const int position = insertion_position(table, score);
+    if (position >= 0) {
+        make_room(table, position);
+        table.insert(position, build_score_line(position + 1, score, name));
+    }
+    return text_of(table);
+}
+
+// Reading a score
+
+struct ReadCase {
+    const char* name;
+    QString line;
+    std::optional<long long> score;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.name; }
+
+class ScoreTableRead : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ScoreTableRead, scoreFieldIsADigitRunFromTheSeventhCharacterToTheFirstBlank)
+{
+    // Only a run of decimal digits is a score; everything else reads as no score at all,
+    // so a damaged line cannot pass for a number it does not hold.
+    EXPECT_EQ(read_score(GetParam().line), GetParam().score);
+}
+
+const ReadCase read_cases[] = {
+    {"wellFormedLine", QStringLiteral("1.    300       Ada"), 300},
+    {"nameWithBlanksAfterTheField", QStringLiteral("2.    240       Anna Lena"), 240},
+    {"fieldRunningToTheEndOfTheLine", QStringLiteral("3.    180"), 180},
+    {"scoreFillingTheWholeField", QStringLiteral("4.    1234567890 Max"), 1234567890},
+    {"leadingZeros", QStringLiteral("5.    007       Bond"), 7},
+    {"zero", QStringLiteral("6.    0         Zed"), 0},
+    {"largestLongLong", QStringLiteral("1.    9223372036854775807 X"), largest},
+    {"oneAboveTheLargestSaturates", QStringLiteral("1.    9223372036854775808 X"), largest},
+    {"hugeDigitStringSaturates", QStringLiteral("1.    999999999999999999999999999999 X"), largest},
+    {"blankWhereTheFieldStarts", QStringLiteral("1.     300      Ada"), std::nullopt},
+    {"lineEndingBeforeTheField", QStringLiteral("1.    "), std::nullopt},
+    {"shortLine", QStringLiteral("1. 3"), std::nullopt},
+    {"emptyLine", QString(), std::nullopt},
+    {"plusSign", QStringLiteral("1.    +5        Ada"), std::nullopt},
+    {"minusSign", QStringLiteral("1.    -5        Ada"), std::nullopt},
+    {"lettersInTheField", QStringLiteral("1.    12ab      Ada"), std::nullopt},
+    {"nameWithoutABlankAfterTheNumber", QStringLiteral("1.    300Ada"), std::nullopt},
+    {"tabAfterTheNumber", QStringLiteral("1.    300\tAda"), std::nullopt},
+    {"letterAfterASaturatedNumber", QStringLiteral("1.    99999999999999999999x Ada"), std::nullopt},
+    {"nonAsciiDigit", QStringLiteral("1.    3") + QChar(0x0663) + QStringLiteral("        Ada"), std::nullopt},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lines, ScoreTableRead, ::testing::ValuesIn(read_cases),
+                         [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+
+// Building a line
+
+struct BuildCase {
+    const char* name;
+    int rank;
+    long long score;
+    QString player;
+    QString line;
+};
+
+void PrintTo(const BuildCase& c, std::ostream* out) { *out << c.name; }
+
+class ScoreTableBuild : public ::testing::TestWithParam<BuildCase> {};
+
+TEST_P(ScoreTableBuild, lineHoldsRankScoreFieldAndTheNameAsTheFileWillHoldIt)
+{
+    // The line in memory is exactly what the single-byte file holds, and its score reads
+    // back as the score that was stored.
+    const BuildCase& c = GetParam();
+    const QString line = build_score_line(c.rank, c.score, c.player);
+    EXPECT_EQ(line, c.line);
+    EXPECT_EQ(read_score(line), c.score);
+}
+
+const BuildCase build_cases[] = {
+    {"layout", 1, 300, QStringLiteral("Ada"), QStringLiteral("1.    300       Ada")},
+    {"emptyNameEndsAfterTheFieldsBlanks", 9, 6, QString(), QStringLiteral("9.    6         ")},
+    {"scoreAbove9999StoredInFull", 1, 123456, QStringLiteral("Max"), QStringLiteral("1.    123456    Max")},
+    {"zeroScore", 5, 0, QStringLiteral("Zed"), QStringLiteral("5.    0         Zed")},
+    {"blanksInTheNameKept", 3, 42, QStringLiteral(" Anna  Lena "), QStringLiteral("3.    42         Anna  Lena ")},
+    {"controlCharactersRemoved", 2, 42, QStringLiteral("A\tB\r\nC") + QChar(0x01) + QChar(0x7F) + QChar(0x85) + QChar(0x9F) + "D",
+     QStringLiteral("2.    42        ABCD")},
+    {"unicodeLineSeparatorsRemoved", 2, 42, QStringLiteral("A") + QChar(0x2028) + "B" + QChar(0x2029) + "C",
+     QStringLiteral("2.    42        ABC")},
+    {"accentedLatin1Kept", 4, 99, QStringLiteral("J\u00f6rg \u00c7a\u00f1\u00e9"), QStringLiteral("4.    99        J\u00f6rg \u00c7a\u00f1\u00e9")},
+    {"outsideLatin1BecomesQuestionMark", 4, 99, QStringLiteral("\u0141ukasz \u20ac"), QStringLiteral("4.    99        ?ukasz ?")},
+    {"characterBeyondTheBasicPlaneIsOneQuestionMark", 4, 99, QStringLiteral("Ada\U0001F600"), QStringLiteral("4.    99        Ada?")},
+    {"scoreFillingTheFieldKeepsABlankBeforeTheName", 1, 1234567890, QStringLiteral("Max"),
+     QStringLiteral("1.    1234567890 Max")},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lines, ScoreTableBuild, ::testing::ValuesIn(build_cases),
+                         [](const ::testing::TestParamInfo<BuildCase>& info) { return std::string(info.param.name); });
+
+// Finding the place of a new result
+
+struct PositionCase {
+    const char* name;
+    QString table;
+    long long score;
+    int position;
+};
+
+void PrintTo(const PositionCase& c, std::ostream* out) { *out << c.name; }
+
+class ScoreTablePosition : public ::testing::TestWithParam<PositionCase> {};
+
+TEST_P(ScoreTablePosition, newResultGoesAboveTheFirstStrictlyLowerEntry)
+{
+    // Among equal scores the older entry stays first; an entry that holds no readable
+    // score, or is missing, is a free place that any score above 0 takes.
+    const PositionCase& c = GetParam();
+    EXPECT_EQ(insertion_position(table_of(c.table), c.score), c.position);
+}
+
+const QString three_entries = QStringLiteral("1.    300       Ada\n2.    240       Basil\n3.    180       Clara");
+
+const PositionCase position_cases[] = {
+    {"newBest", nine_entries, 301, 0},
+    {"equalToTheBestGoesBelowIt", nine_entries, 300, 1},
+    {"equalToAMiddleEntryGoesBelowIt", nine_entries, 90, 5},
+    {"betweenTwoEntries", nine_entries, 100, 4},
+    {"beatingOnlyTheNinth", nine_entries, 7, 8},
+    {"equalToTheNinthBeatsNothing", nine_entries, 6, -1},
+    {"lowerThanAllBeatsNothing", nine_entries, 3, -1},
+    {"zeroBeatsNothing", nine_entries, 0, -1},
+    {"lineAfterTheNinthIsNeverBeaten", QString(nine_entries) + "\n10.   1         Extra", 5, -1},
+    {"shortTableHasAFreePlaceAtItsEnd", three_entries, 5, 3},
+    {"shortTableStillOrdersItsEntries", three_entries, 200, 2},
+    {"zeroDoesNotTakeAFreePlace", three_entries, 0, -1},
+    {"emptyTable", QString(), 1, 0},
+    {"unreadableScoreIsAFreePlace",
+     QStringLiteral("1.    300       Ada\n2.    abc       Basil\n3.    180       Clara"), 1, 1},
+    {"higherScoreStillGoesAboveAnUnreadableLine",
+     QStringLiteral("1.    300       Ada\n2.    abc       Basil"), 400, 0},
+    {"lineTooShortIsAFreePlace", QStringLiteral("1.    300       Ada\n2."), 1, 1},
+    {"saturatedScoreIsNeverBeaten", QStringLiteral("1.    99999999999999999999 Max\n2.    5         Bo"), largest, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tables, ScoreTablePosition, ::testing::ValuesIn(position_cases),
+                         [](const ::testing::TestParamInfo<PositionCase>& info) { return std::string(info.param.name); });
+
+// Entering a new result
+
+struct EntryCase {
+    const char* name;
+    QString table;
+    long long score;
+    QString player;
+    QString result;
+};
+
+void PrintTo(const EntryCase& c, std::ostream* out) { *out << c.name; }
+
+class ScoreTableEntry : public ::testing::TestWithParam<EntryCase> {};
+
+TEST_P(ScoreTableEntry, newLineTakesItsPlaceAndTheEntriesBelowMoveDownWithRenewedRanks)
+{
+    // The ninth entry is the one that drops out; lines after the ninth are no entries and
+    // stay as they are; a short table grows by the new line only.
+    const EntryCase& c = GetParam();
+    EXPECT_EQ(enter(c.table, c.score, c.player), c.result);
+}
+
+const EntryCase entry_cases[] = {
+    {"newBestShiftsEveryEntryAndTheOldNinthGoes", nine_entries, 500, QStringLiteral("Zoe"),
+     QStringLiteral("1.    500       Zoe\n"
+                    "2.    300       Ada\n"
+                    "3.    240       Basil\n"
+                    "4.    180       Clara\n"
+                    "5.    120       Dmitri\n"
+                    "6.    90        Elsie\n"
+                    "7.    60        Felix\n"
+                    "8.    30        Greta\n"
+                    "9.    15        Hugo")},
+    {"equalScoreGoesBelowTheOlderEntry", nine_entries, 120, QStringLiteral("Nina"),
+     QStringLiteral("1.    300       Ada\n"
+                    "2.    240       Basil\n"
+                    "3.    180       Clara\n"
+                    "4.    120       Dmitri\n"
+                    "5.    120       Nina\n"
+                    "6.    90        Elsie\n"
+                    "7.    60        Felix\n"
+                    "8.    30        Greta\n"
+                    "9.    15        Hugo")},
+    {"positionEightReplacesOnlyTheNinthLine", nine_entries, 10, QStringLiteral("Last"),
+     QStringLiteral("1.    300       Ada\n"
+                    "2.    240       Basil\n"
+                    "3.    180       Clara\n"
+                    "4.    120       Dmitri\n"
+                    "5.    90        Elsie\n"
+                    "6.    60        Felix\n"
+                    "7.    30        Greta\n"
+                    "8.    15        Hugo\n"
+                    "9.    10        Last")},
+    {"noEntryBeatenLeavesTheTableAlone", nine_entries, 6, QStringLiteral("Nobody"), nine_entries},
+    {"emptyNameEndsAfterTheScoreFieldsBlanks", nine_entries, 10, QString(),
+     QString(nine_entries).section(QLatin1Char('\n'), 0, 7) + QStringLiteral("\n9.    10        ")},
+    {"scoreAbove9999IsStoredInFull", nine_entries, 12345, QStringLiteral("Max"),
+     QStringLiteral("1.    12345     Max\n"
+                    "2.    300       Ada\n"
+                    "3.    240       Basil\n"
+                    "4.    180       Clara\n"
+                    "5.    120       Dmitri\n"
+                    "6.    90        Elsie\n"
+                    "7.    60        Felix\n"
+                    "8.    30        Greta\n"
+                    "9.    15        Hugo")},
+    {"linesAfterTheNinthSurvive", QString(nine_entries) + QStringLiteral("\n10.   1         Extra\n\n-- end --"), 200,
+     QStringLiteral("Bea"),
+     QStringLiteral("1.    300       Ada\n"
+                    "2.    240       Basil\n"
+                    "3.    200       Bea\n"
+                    "4.    180       Clara\n"
+                    "5.    120       Dmitri\n"
+                    "6.    90        Elsie\n"
+                    "7.    60        Felix\n"
+                    "8.    30        Greta\n"
+                    "9.    15        Hugo\n"
+                    "10.   1         Extra\n"
+                    "\n"
+                    "-- end --")},
+    {"shortTableGrowsByTheNewLineOnly", three_entries, 200, QStringLiteral("Bea"),
+     QStringLiteral("1.    300       Ada\n2.    240       Basil\n3.    200       Bea\n4.    180       Clara")},
+    {"shortTableTakesAResultBelowAllAtItsEnd", three_entries, 5, QStringLiteral("Bo"),
+     QStringLiteral("1.    300       Ada\n2.    240       Basil\n3.    180       Clara\n4.    5         Bo")},
+    {"emptyTableGetsItsFirstEntry", QString(), 7, QStringLiteral("Ada"), QStringLiteral("1.    7         Ada")},
+    {"lineWithoutARankMovesDownUnchanged",
+     QStringLiteral("1.    300       Ada\nno rank here\n3.    180       Clara"), 400, QStringLiteral("Zoe"),
+     QStringLiteral("1.    400       Zoe\n2.    300       Ada\nno rank here\n4.    180       Clara")},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tables, ScoreTableEntry, ::testing::ValuesIn(entry_cases),
+                         [](const ::testing::TestParamInfo<EntryCase>& info) { return std::string(info.param.name); });
+
+// The steps the game has always taken around the name dialog: each entry from index 7 up to
+// the position is copied one line down with its rank renewed, the line at the position is
+// deleted, the new line is inserted there.
+QStringList shifted_one_by_one(QStringList lines, int position, const QString& new_line)
+{
+    for (int j = table_entries - 2; j >= position; --j) lines[j + 1] = QString::number(j + 2) + lines[j].mid(1);
+    lines.removeAt(position);
+    lines.insert(position, new_line);
+    return lines;
+}
+
+TEST(ScoreTableEntryOrder, makeRoomThenInsertEqualsShiftingEachEntryDownForEveryPosition)
+{
+    // Tables written by earlier versions must come out of an entry exactly as they would
+    // have there, whatever the position.
+    const QString text = QString(nine_entries) + QStringLiteral("\n10.   1         Extra");
+    for (int position = 0; position < table_entries; ++position) {
+        SCOPED_TRACE(position);
+        const QString new_line = build_score_line(position + 1, 1000, QStringLiteral("New"));
+        TextLines table = table_of(text);
+        make_room(table, position);
+        table.insert(position, new_line);
+        EXPECT_EQ(table.all(), shifted_one_by_one(table_of(text).all(), position, new_line));
+    }
+}
+
+// The table file
+
+const QString table_file = QStringLiteral("back0001.bmp");
+
+// A folder of its own for each file test; the table needs no pictures beside it.
+class TableFolder {
+public:
+    TableFolder() : previous_(QDir::currentPath()) { QDir::setCurrent(dir_.path()); }
+    ~TableFolder()
+    {
+        QDir::setCurrent(previous_);
+        for (const QString& name : QDir(dir_.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            QFile::setPermissions(file(name), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    TableFolder(const TableFolder&) = delete;
+    TableFolder& operator=(const TableFolder&) = delete;
+
+    QString file(const QString& name) const { return dir_.filePath(name); }
+    void write(const QString& name, const QByteArray& bytes) const
+    {
+        QFile out(file(name));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    }
+    QByteArray read(const QString& name) const
+    {
+        QFile in(file(name));
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    }
+
+private:
+    QTemporaryDir dir_;
+    QString previous_;
+};
+
+struct FileReadCase {
+    const char* name;
+    QByteArray bytes;
+    QStringList lines;
+};
+
+void PrintTo(const FileReadCase& c, std::ostream* out) { *out << c.name; }
+
+class ScoreTableFileRead : public ::testing::TestWithParam<FileReadCase> {};
+
+TEST_P(ScoreTableFileRead, crLfLoneCrAndLoneLfEachEndALine)
+{
+    // The file may come from any editor: every kind of line end reads as one line break,
+    // and a missing break after the last line loses nothing.
+    TableFolder dir;
+    dir.write(table_file, GetParam().bytes);
+    TextLines table;
+    table.load_from_file(table_file);
+    EXPECT_EQ(table.all(), GetParam().lines);
+}
+
+const QStringList two_entries = {QStringLiteral("1.    300       Ada"), QStringLiteral("2.    240       Basil")};
+
+const FileReadCase file_read_cases[] = {
+    {"crLfAfterEveryLine", "1.    300       Ada\r\n2.    240       Basil\r\n", two_entries},
+    {"noLineBreakAfterTheLastLine", "1.    300       Ada\r\n2.    240       Basil", two_entries},
+    {"loneLf", "1.    300       Ada\n2.    240       Basil\n", two_entries},
+    {"loneCr", "1.    300       Ada\r2.    240       Basil\r", two_entries},
+    {"mixedLineEnds", "a\r\nb\rc\nd", {"a", "b", "c", "d"}},
+    {"emptyLinesKept", "a\r\n\r\n\nb", {"a", "", "", "b"}},
+    {"crBeforeCrLfIsAnEmptyLine", "a\r\r\nb", {"a", "", "b"}},
+    {"latin1AccentsAreSingleBytes", "1.    50        J\xf6rg \xc7" "a\r\n", {QStringLiteral("1.    50        J\u00f6rg \u00c7a")}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, ScoreTableFileRead, ::testing::ValuesIn(file_read_cases),
+                         [](const ::testing::TestParamInfo<FileReadCase>& info) { return std::string(info.param.name); });
+
+TEST(ScoreTableFile, savedTableEndsEveryLineWithCrLfAndKeepsAccentsAsSingleBytes)
+{
+    // A table that arrived without a final line break gets CR LF after every line with the
+    // next entry, and reads back as the table in memory.
+    TableFolder dir;
+    dir.write(table_file, "1.    300       J\xf6rg\r\n2.    240       Basil");
+    TextLines table;
+    table.load_from_file(table_file);
+    const int position = insertion_position(table, 250);
+    make_room(table, position);
+    table.insert(position, build_score_line(position + 1, 250, QStringLiteral("Zo\u00eb")));
+
+    table.save_to_file(table_file);
+
+    EXPECT_EQ(dir.read(table_file),
+              QByteArray("1.    300       J\xf6rg\r\n2.    250       Zo\xeb\r\n3.    240       Basil\r\n"));
+    TextLines reread;
+    reread.load_from_file(table_file);
+    EXPECT_EQ(reread.all(), table.all());
+}
+
+struct WriteFailureCase {
+    const char* name;
+    // Prepares a place where the save must fail; returns the file name to save to.
+    QString (*prepare)(const TableFolder& dir);
+    bool needs_permissions;
+};
+
+void PrintTo(const WriteFailureCase& c, std::ostream* out) { *out << c.name; }
+
+class ScoreTableFileWriteFailure : public ::testing::TestWithParam<WriteFailureCase> {};
+
+TEST_P(ScoreTableFileWriteFailure, failedSaveRaisesFileWriteErrorAndLeavesTheOldFileWhole)
+{
+    // The table file is the only record of the high scores: a save that cannot complete
+    // must say so and must not leave a truncated file behind.
+    const WriteFailureCase& c = GetParam();
+    if (c.needs_permissions && geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+    TableFolder dir;
+    const QByteArray old_bytes = "1.    300       Ada\r\n";
+    const QString name = c.prepare(dir);
+    TextLines table = table_of(nine_entries);
+
+    try {
+        table.save_to_file(name);
+        ADD_FAILURE() << "the save succeeded";
+    } catch (const FileWriteError& error) {
+        EXPECT_TRUE(error.message().startsWith(QStringLiteral("Cannot write file"))) << error.what();
+    }
+    QFile old_file(name);
+    ASSERT_TRUE(old_file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old_file.readAll(), old_bytes);
+}
+
+const WriteFailureCase write_failure_cases[] = {
+    {"readOnlyDirectory",
+     [](const TableFolder& dir) {
+         QDir().mkdir(dir.file(QStringLiteral("locked")));
+         dir.write(QStringLiteral("locked/back0001.bmp"), "1.    300       Ada\r\n");
+         QFile::setPermissions(dir.file(QStringLiteral("locked")), QFile::ReadOwner | QFile::ExeOwner);
+         return dir.file(QStringLiteral("locked/back0001.bmp"));
+     },
+     true},
+    // The file name leaves no room for the companion file the save writes first.
+    {"nameTooLongForTheCompanionFile",
+     [](const TableFolder& dir) {
+         const QString name = QString(250, QLatin1Char('t'));
+         dir.write(name, "1.    300       Ada\r\n");
+         return dir.file(name);
+     },
+     false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, ScoreTableFileWriteFailure, ::testing::ValuesIn(write_failure_cases),
+                         [](const ::testing::TestParamInfo<WriteFailureCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
