@@ -38,6 +38,9 @@ TForm1::TForm1(QWidget* owner) : QMainWindow(owner), ui(std::make_unique<Ui::TFo
     QPalette label_palette = ui->incoming->palette();
     label_palette.setColor(QPalette::WindowText, Qt::black);
     ui->incoming->setPalette(label_palette);
+    // The label sizes itself to its text, so "Next Balls:" is never clipped whatever face
+    // stands in for Arial.
+    ui->incoming->resize(qMax(ui->incoming->width(), ui->incoming->sizeHint().width()), ui->incoming->height());
 
     movetimer = new TTimer(this, 100, [this] { move(); });
     highlighttimer = new TTimer(this, 150, [this] { highlight_selected(); });

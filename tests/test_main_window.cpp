@@ -49,7 +49,9 @@ TEST_F(MainWindow, showsTheLabelTheBevelTheCounterAndTheFirstBalls)
     auto* label = Form1->findChild<QLabel*>(QStringLiteral("incoming"));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), QStringLiteral("Next Balls:"));
-    EXPECT_EQ(label->geometry(), QRect(152, 16, 73, 18));
+    EXPECT_EQ(label->pos(), QPoint(152, 16));
+    EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+    EXPECT_LE(label->geometry().right(), 240);  // clear of the preview
     EXPECT_EQ(label->font().family(), QStringLiteral("Arial"));
     EXPECT_EQ(label->font().pixelSize(), 16);
     auto* bevel = Form1->findChild<QFrame*>(QStringLiteral("Bevel1"));
