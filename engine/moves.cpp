@@ -28,9 +28,12 @@ void Spielklasse::move_step()
     set_field(from, color_value::empty);
     const int c = route->pop();
     // A ball that is still growing takes its place in the spawned ring along, so it
-    // goes on growing where it stands and its cell behind it stays empty.
+    // goes on growing where it stands and its cell behind it stays empty; a ball that is
+    // shrinking away takes its removal along, so it still leaves and is never counted again.
     for (int position = 1; position <= 3; ++position)
         if (spawned[position] == from) spawned[position] = c;
+    for (Stackobject<int>* node = vanishing.top; node != nullptr; node = node->next)
+        if (node->item == from) node->item = c;
     selected = cells[c];
     set_field(c, v);
     if (route->not_empty()) return;

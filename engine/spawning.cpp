@@ -39,8 +39,9 @@ void Spielklasse::spawn_ball()
     if (!any_empty_cell()) return;
     int cell = random_below(board_size);
     while (cells[cell]->value != color_value::empty) cell = random_below(board_size);
-    ball_count += 1;
+    // Counted once it stands: a picture that cannot be loaded abandons the spawn with no ball.
     place_spawned(cell, preview[next_slot]);
+    ball_count += 1;
     preview[next_slot] = random_below(7) + 1;
     show_preview(preview[next_slot], next_slot);
     next_slot = (next_slot + 1) % preview_slots;
@@ -49,9 +50,10 @@ void Spielklasse::spawn_ball()
 
 void Spielklasse::place_spawned(int cell, int kind)
 {
+    // The picture first: a ring entry for a cell that stayed empty would grow a ghost there.
+    set_field(cell, color_value::make(kind, 6));
     spawn_index = spawn_index == 3 ? 1 : spawn_index + 1;
     spawned[spawn_index] = cell;
-    set_field(cell, color_value::make(kind, 6));
 }
 
 void Spielklasse::show_preview(int kind, int slot)
