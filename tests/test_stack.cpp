@@ -67,6 +67,8 @@ const StackCase stack_cases[] = {
      0, {}},
 };
 
+void PrintTo(const StackCase& c, std::ostream* out) { *out << c.name; }
+
 class StackBehaviour : public ::testing::TestWithParam<StackCase> {};
 
 TEST_P(StackBehaviour, keepsCountAndChainInStep)
