@@ -46,8 +46,8 @@ bool plausible_header(const QByteArray& data)
 // The game's own pictures are uncompressed 24-bit bitmaps with the plain 40-byte header, stored
 // bottom-up. For them the pixels are copied straight into an image, as Qt's reader would copy them;
 // setting that reader up costs more than the decoding itself, and a cell change reads one picture.
-// Any other variant, and a file whose rows are not all there, is left to Qt's reader, so what is
-// accepted, what is refused and what is shown stay Qt's.
+// Any other variant is left to Qt's reader, so what is accepted and what is shown stay Qt's; a
+// file whose rows are not all there has already been refused by the header check.
 bool decode_plain_bitmap(const QByteArray& data, QImage& image)
 {
     constexpr qint64 headers_size = 14 + 40;
