@@ -375,16 +375,6 @@ INSTANTIATE_TEST_SUITE_P(Files, BrokenPicture, ::testing::ValuesIn(broken_cases)
 
 const QString table_file = QStringLiteral("back0001.bmp");
 
-const QByteArray nine_entries =
-    "1.    300       Ada\r\n"
-    "2.    240       Basil\r\n"
-    "3.    180       Clara\r\n"
-    "4.    120       Dmitri\r\n"
-    "5.    90        Elsie\r\n"
-    "6.    60        Felix\r\n"
-    "7.    30        Greta\r\n"
-    "8.    15        Hugo\r\n"
-    "9.    6         Iris\r\n";
 
 // Bytes of every value but the line ends, in a fixed order, cut into lines that start with
 // no rank: as far from a table as a file can be while still reading as lines.

@@ -20,17 +20,6 @@
 
 namespace {
 
-const QByteArray nine_lines =
-    "1.    300       Ada\r\n"
-    "2.    240       Basil\r\n"
-    "3.    180       Clara\r\n"
-    "4.    120       Dmitri\r\n"
-    "5.    90        Elsie\r\n"
-    "6.    60        Felix\r\n"
-    "7.    30        Greta\r\n"
-    "8.    15        Hugo\r\n"
-    "9.    6         Iris\r\n";
-
 const char* const name_dialog = "Tname_enter";
 const char* const table_window = "THighscores";
 const char* const game_over = "TDlg";
@@ -74,35 +63,35 @@ struct TableCase {
 };
 
 const TableCase table_cases[] = {
-    {"anEqualScoreGoesBelowTheOlderEntry", nine_lines, 240, "Zoe",
+    {"anEqualScoreGoesBelowTheOlderEntry", nine_entries, 240, "Zoe",
      "1.    300       Ada\r\n2.    240       Basil\r\n3.    240       Zoe\r\n4.    180       Clara\r\n"
      "5.    120       Dmitri\r\n6.    90        Elsie\r\n7.    60        Felix\r\n8.    30        Greta\r\n"
      "9.    15        Hugo\r\n"},
-    {"aScoreThatBeatsNoEntryChangesNothing", nine_lines, 6, "Zoe", ""},
-    {"aNewBestMovesEveryEntryDownAndDropsTheNinth", nine_lines, 1000, "Zoe",
+    {"aScoreThatBeatsNoEntryChangesNothing", nine_entries, 6, "Zoe", ""},
+    {"aNewBestMovesEveryEntryDownAndDropsTheNinth", nine_entries, 1000, "Zoe",
      "1.    1000      Zoe\r\n2.    300       Ada\r\n3.    240       Basil\r\n4.    180       Clara\r\n"
      "5.    120       Dmitri\r\n6.    90        Elsie\r\n7.    60        Felix\r\n8.    30        Greta\r\n"
      "9.    15        Hugo\r\n"},
-    {"theNinthPlaceReplacesOnlyTheLastLine", nine_lines, 10, "Zoe",
-     QByteArray(nine_lines).replace("9.    6         Iris", "9.    10        Zoe")},
-    {"anEmptyNameEndsAfterTheScoreFieldsBlanks", nine_lines, 10, "",
-     QByteArray(nine_lines).replace("9.    6         Iris", "9.    10        ")},
-    {"aTableWithoutAFinalLineBreakGetsOneOnEveryLine", nine_lines.chopped(2), 10, "Zoe",
-     QByteArray(nine_lines).replace("9.    6         Iris", "9.    10        Zoe")},
-    {"loneLineFeedsAreReadAsLineEnds", QByteArray(nine_lines).replace("\r\n", "\n"), 10, "Zoe",
-     QByteArray(nine_lines).replace("9.    6         Iris", "9.    10        Zoe")},
-    {"loneCarriageReturnsAreReadAsLineEnds", QByteArray(nine_lines).replace("\r\n", "\r"), 10, "Zoe",
-     QByteArray(nine_lines).replace("9.    6         Iris", "9.    10        Zoe")},
-    {"linesAfterTheNinthSurvive", nine_lines + "extra words\r\n\r\nlast\r\n", 10, "Zoe",
-     QByteArray(nine_lines).replace("9.    6         Iris", "9.    10        Zoe") + "extra words\r\n\r\nlast\r\n"},
-    {"aScoreAboveTheCountersFourDigitsIsStoredInFull", nine_lines, 12345, "Zoe",
+    {"theNinthPlaceReplacesOnlyTheLastLine", nine_entries, 10, "Zoe",
+     QByteArray(nine_entries).replace("9.    6         Iris", "9.    10        Zoe")},
+    {"anEmptyNameEndsAfterTheScoreFieldsBlanks", nine_entries, 10, "",
+     QByteArray(nine_entries).replace("9.    6         Iris", "9.    10        ")},
+    {"aTableWithoutAFinalLineBreakGetsOneOnEveryLine", nine_entries.chopped(2), 10, "Zoe",
+     QByteArray(nine_entries).replace("9.    6         Iris", "9.    10        Zoe")},
+    {"loneLineFeedsAreReadAsLineEnds", QByteArray(nine_entries).replace("\r\n", "\n"), 10, "Zoe",
+     QByteArray(nine_entries).replace("9.    6         Iris", "9.    10        Zoe")},
+    {"loneCarriageReturnsAreReadAsLineEnds", QByteArray(nine_entries).replace("\r\n", "\r"), 10, "Zoe",
+     QByteArray(nine_entries).replace("9.    6         Iris", "9.    10        Zoe")},
+    {"linesAfterTheNinthSurvive", nine_entries + "extra words\r\n\r\nlast\r\n", 10, "Zoe",
+     QByteArray(nine_entries).replace("9.    6         Iris", "9.    10        Zoe") + "extra words\r\n\r\nlast\r\n"},
+    {"aScoreAboveTheCountersFourDigitsIsStoredInFull", nine_entries, 12345, "Zoe",
      "1.    12345     Zoe\r\n2.    300       Ada\r\n3.    240       Basil\r\n4.    180       Clara\r\n"
      "5.    120       Dmitri\r\n6.    90        Elsie\r\n7.    60        Felix\r\n8.    30        Greta\r\n"
      "9.    15        Hugo\r\n"},
-    {"lineBreaksAndControlsInANameAreDropped", nine_lines, 10, "Zo\te\r\nB\x7f",
-     QByteArray(nine_lines).replace("9.    6         Iris", "9.    10        ZoeB")},
-    {"anAccentedNameIsKeptAndAnotherScriptBecomesQuestionMarks", nine_lines, 10, "Zo\u00eb \u96ea",
-     QByteArray(nine_lines).replace("9.    6         Iris", "9.    10        Zo\xeb ?")},
+    {"lineBreaksAndControlsInANameAreDropped", nine_entries, 10, "Zo\te\r\nB\x7f",
+     QByteArray(nine_entries).replace("9.    6         Iris", "9.    10        ZoeB")},
+    {"anAccentedNameIsKeptAndAnotherScriptBecomesQuestionMarks", nine_entries, 10, "Zo\u00eb \u96ea",
+     QByteArray(nine_entries).replace("9.    6         Iris", "9.    10        Zo\xeb ?")},
     {"aShortTableTakesTheNewLineInItsNextPlace", "1.    300       Ada\r\n2.    240       Basil\r\n", 5, "Zoe",
      "1.    300       Ada\r\n2.    240       Basil\r\n3.    5         Zoe\r\n"},
     {"aLineWithoutAReadableScoreIsAFreePlace",
@@ -138,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(GameEnd, GameEndTable, ::testing::ValuesIn(table_cases)
 
 TEST_F(GameEnd, theSecondQualifyingPlayerFindsThePreviousName)
 {
-    dir.write(QStringLiteral("back0001.bmp"), nine_lines);
+    dir.write(QStringLiteral("back0001.bmp"), nine_entries);
     start();
     end_game(500, QStringLiteral("Zoe"));
     QString prefilled;
@@ -210,7 +199,7 @@ TEST_F(GameEnd, newGameDuringAWalkStopsItAndTheNewBoardTakesClicksAtOnce)
 
 TEST_F(GameEnd, aWalkThatFillsTheBoardWhileTheNameIsAskedForDoesNotStartASecondEnd)
 {
-    dir.write(QStringLiteral("back0001.bmp"), nine_lines);
+    dir.write(QStringLiteral("back0001.bmp"), nine_entries);
     start();
     std::string text = no_line_board;
     for (int i = 0; i < 3; ++i) text[text.size() - 1 - i] = '.';

@@ -3,9 +3,22 @@
 
 #include "working_directory.h"
 
+#include <QByteArray>
 #include <gtest/gtest.h>
 
 #include <string>
+
+// A well-formed table of nine entries, as the game writes it.
+inline const QByteArray nine_entries =
+    "1.    300       Ada\r\n"
+    "2.    240       Basil\r\n"
+    "3.    180       Clara\r\n"
+    "4.    120       Dmitri\r\n"
+    "5.    90        Elsie\r\n"
+    "6.    60        Felix\r\n"
+    "7.    30        Greta\r\n"
+    "8.    15        Hugo\r\n"
+    "9.    6         Iris\r\n";
 
 class MainWindowFixture : public ::testing::Test {
 protected:
