@@ -20,12 +20,6 @@
 
 TForm1* Form1 = nullptr;
 
-namespace {
-
-const QString table_file = QStringLiteral("back0001.bmp");
-
-}  // namespace
-
 TForm1::TForm1(QWidget* owner) : QMainWindow(owner), ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);
@@ -123,7 +117,7 @@ void TForm1::enter_highscore()
     table.insert(position, build_score_line(position + 1, score, name_enter->name()));
     // A table that cannot be saved is reported, and the game still ends: the new line
     // stays in the table shown below and goes into the file with the next save.
-    guarded([&table] { table.save_to_file(table_file); });
+    guarded([] { Highscores->save_table(); });
     Highscores->ShowModal();
 }
 

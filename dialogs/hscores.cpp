@@ -7,6 +7,12 @@
 
 THighscores* Highscores = nullptr;
 
+namespace {
+
+const QString table_file = QStringLiteral("back0001.bmp");
+
+}  // namespace
+
 THighscores::THighscores(QWidget* owner) : TForm(owner), ui(std::make_unique<Ui::THighscores>())
 {
     prepare_designed_forms();
@@ -18,7 +24,7 @@ THighscores::THighscores(QWidget* owner) : TForm(owner), ui(std::make_unique<Ui:
     setFixedSize(402, 448);
     connect(ui->okbtn, &QPushButton::clicked, this, &THighscores::okbtnClick);
     set_position(300, 100);
-    table().load_from_file(QStringLiteral("back0001.bmp"));
+    table().load_from_file(table_file);
 }
 
 THighscores::~THighscores() = default;
@@ -26,3 +32,5 @@ THighscores::~THighscores() = default;
 void THighscores::okbtnClick() { set_modal_result(mrOk); }
 
 TextLines& THighscores::table() { return ui->Memo1->lines(); }
+
+void THighscores::save_table() { table().save_to_file(table_file); }

@@ -21,6 +21,8 @@ public:
 
     // The lines of the window's text area: the only copy of the table in memory.
     TextLines& table();
+    // Writes the table back to the file it was read from; raises FileWriteError on failure.
+    void save_table();
 
 private:
     std::unique_ptr<Ui::THighscores> ui;

@@ -13,34 +13,52 @@ namespace {
 constexpr qint64 largest_file = 16 * 1024 * 1024;
 constexpr qint32 largest_side = 4096;
 
-bool plausible_header(const QByteArray& data)
+// The fields of a bitmap's two headers that decide whether and how it is read. The old
+// 12-byte header holds 16-bit sizes and no compression.
+struct BitmapHeader {
+    quint32 pixel_offset = 0;
+    quint32 header_size = 0;
+    qint64 width = 0;
+    qint64 height = 0;
+    quint16 planes = 0;
+    quint16 bits = 0;
+    quint32 compression = 0;
+};
+
+bool read_header(const QByteArray& data, BitmapHeader& header)
 {
     if (data.size() < 26 || data[0] != 'B' || data[1] != 'M') return false;
     const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
-    const quint32 header_size = qFromLittleEndian<quint32>(bytes + 14);
-    qint64 width = 0;
-    qint64 height = 0;
-    quint32 bits = 0;
-    quint32 compression = 0;
-    if (header_size == 12) {
-        width = qFromLittleEndian<quint16>(bytes + 18);
-        height = qFromLittleEndian<quint16>(bytes + 20);
-        bits = qFromLittleEndian<quint16>(bytes + 24);
-    } else {
-        if (data.size() < 34) return false;
-        width = qFromLittleEndian<qint32>(bytes + 18);
-        height = qFromLittleEndian<qint32>(bytes + 22);
-        bits = qFromLittleEndian<quint16>(bytes + 28);
-        compression = qFromLittleEndian<quint32>(bytes + 30);
+    header.pixel_offset = qFromLittleEndian<quint32>(bytes + 10);
+    header.header_size = qFromLittleEndian<quint32>(bytes + 14);
+    if (header.header_size == 12) {
+        header.width = qFromLittleEndian<quint16>(bytes + 18);
+        header.height = qFromLittleEndian<quint16>(bytes + 20);
+        header.planes = qFromLittleEndian<quint16>(bytes + 22);
+        header.bits = qFromLittleEndian<quint16>(bytes + 24);
+        return true;
     }
-    if (height < 0) height = -height;
-    if (width <= 0 || height <= 0 || width > largest_side || height > largest_side) return false;
+    if (data.size() < 34) return false;
+    header.width = qFromLittleEndian<qint32>(bytes + 18);
+    header.height = qFromLittleEndian<qint32>(bytes + 22);
+    header.planes = qFromLittleEndian<quint16>(bytes + 26);
+    header.bits = qFromLittleEndian<quint16>(bytes + 28);
+    header.compression = qFromLittleEndian<quint32>(bytes + 30);
+    return true;
+}
+
+constexpr quint32 uncompressed = 0;
+constexpr quint32 bit_fields = 3;
+
+qint64 row_bytes(const BitmapHeader& header) { return (header.width * header.bits + 31) / 32 * 4; }
+
+bool plausible(const BitmapHeader& header, qint64 file_size)
+{
+    const qint64 height = header.height < 0 ? -header.height : header.height;
+    if (header.width <= 0 || height <= 0 || header.width > largest_side || height > largest_side) return false;
     // Uncompressed rows that the file does not hold would be shown as whatever memory held.
-    constexpr quint32 uncompressed = 0;
-    constexpr quint32 bit_fields = 3;
-    if (compression != uncompressed && compression != bit_fields) return true;
-    const qint64 row_bytes = (width * bits + 31) / 32 * 4;
-    return qFromLittleEndian<quint32>(bytes + 10) + row_bytes * height <= data.size();
+    if (header.compression != uncompressed && header.compression != bit_fields) return true;
+    return header.pixel_offset + row_bytes(header) * height <= file_size;
 }
 
 // The game's own pictures are uncompressed 24-bit bitmaps with the plain 40-byte header, stored
@@ -48,33 +66,29 @@ bool plausible_header(const QByteArray& data)
 // setting that reader up costs more than the decoding itself, and a cell change reads one picture.
 // Any other variant is left to Qt's reader, so what is accepted and what is shown stay Qt's; a
 // file whose rows are not all there has already been refused by the header check.
-bool decode_plain_bitmap(const QByteArray& data, QImage& image)
+bool decode_plain_bitmap(const QByteArray& data, const BitmapHeader& header, QImage& image)
 {
     constexpr qint64 headers_size = 14 + 40;
-    if (data.size() < headers_size) return false;
+    if (header.header_size != 40 || header.planes != 1 || header.bits != 24 || header.compression != uncompressed)
+        return false;
+    if (header.height <= 0 || data.size() < headers_size) return false;
     const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
-    const qint32 pixel_offset = qFromLittleEndian<qint32>(bytes + 10);
-    const quint32 header_size = qFromLittleEndian<quint32>(bytes + 14);
-    const qint32 width = qFromLittleEndian<qint32>(bytes + 18);
-    const qint32 height = qFromLittleEndian<qint32>(bytes + 22);
-    const quint16 planes = qFromLittleEndian<quint16>(bytes + 26);
-    const quint16 bits_per_pixel = qFromLittleEndian<quint16>(bytes + 28);
-    const quint32 compression = qFromLittleEndian<quint32>(bytes + 30);
-    if (header_size != 40 || planes != 1 || bits_per_pixel != 24 || compression != 0) return false;
-    if (width <= 0 || height <= 0 || width > largest_side || height > largest_side) return false;
     // Qt's reader moves forward to the offset the header names, but never back into the headers.
-    const qint64 first_row = pixel_offset > headers_size ? pixel_offset : headers_size;
-    const qint64 row_bytes = (qint64(width) * 3 + 3) / 4 * 4;
-    if (first_row + row_bytes * height > data.size()) return false;
+    const qint64 offset = static_cast<qint32>(header.pixel_offset);
+    const qint64 first_row = offset > headers_size ? offset : headers_size;
+    const qint64 stride = row_bytes(header);
+    const auto width = static_cast<int>(header.width);
+    const auto height = static_cast<int>(header.height);
+    if (first_row + stride * height > data.size()) return false;
 
     QImage decoded(width, height, QImage::Format_RGB32);
     if (decoded.isNull()) return false;
     uchar* const target_bits = decoded.bits();
     const qsizetype target_stride = decoded.bytesPerLine();
-    for (qint32 y = 0; y < height; ++y) {
-        const uchar* source = bytes + first_row + row_bytes * (height - 1 - y);
+    for (int y = 0; y < height; ++y) {
+        const uchar* source = bytes + first_row + stride * (height - 1 - y);
         auto* target = reinterpret_cast<QRgb*>(target_bits + target_stride * y);
-        for (qint32 x = 0; x < width; ++x, source += 3) target[x] = qRgb(source[2], source[1], source[0]);
+        for (int x = 0; x < width; ++x, source += 3) target[x] = qRgb(source[2], source[1], source[0]);
     }
     decoded.setDotsPerMeterX(qFromLittleEndian<qint32>(bytes + 38));
     decoded.setDotsPerMeterY(qFromLittleEndian<qint32>(bytes + 42));
@@ -91,9 +105,10 @@ QImage read_bitmap(const QString& file_name)
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) throw FileOpenError(file_name);
     if (file.size() > largest_file) throw InvalidBitmapError();
     const QByteArray data = file.readAll();
-    if (!plausible_header(data)) throw InvalidBitmapError();
+    BitmapHeader header;
+    if (!read_header(data, header) || !plausible(header, data.size())) throw InvalidBitmapError();
     QImage image;
-    if (decode_plain_bitmap(data, image)) return image;
+    if (decode_plain_bitmap(data, header, image)) return image;
     if (!image.loadFromData(data, "BMP") || image.isNull()) throw InvalidBitmapError();
     return image;
 }
