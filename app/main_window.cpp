@@ -8,7 +8,7 @@
 #include "dialogs/game_over.h"
 #include "dialogs/help.h"
 #include "dialogs/hscores.h"
-#include "dialogs/score_table.h"
+#include "engine/score_table.h"
 #include "engine/spielklasse.h"
 #include "engine/tmyimage.h"
 #include "platform/handler.h"

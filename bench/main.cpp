@@ -2,7 +2,7 @@
 #include "rows.h"
 
 #include "platform/application.h"
-#include "support/working_directory.h"
+#include "fixtures/working_directory.h"
 
 #include <QFile>
 #include <QtGlobal>

@@ -4,7 +4,7 @@
 #include "bench_board.h"
 #include "engine/random_source.h"
 #include "measure.h"
-#include "support/robot.h"
+#include "fixtures/robot.h"
 
 #include <cstdio>
 

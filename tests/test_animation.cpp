@@ -1,7 +1,7 @@
 // The highlight tick's three animations: the frame sequences of bounce, growth and shrinking.
 #include "engine/board_text.h"
 #include "engine/tmyimage.h"
-#include "support/game_fixture.h"
+#include "fixtures/game_fixture.h"
 
 #include <vector>
 

@@ -10,9 +10,9 @@
 #include "platform/library_error.h"
 #include "platform/text_lines.h"
 #include "platform/timage.h"
-#include "support/game_fixture.h"
-#include "support/main_window_fixture.h"
-#include "support/modal.h"
+#include "fixtures/game_fixture.h"
+#include "fixtures/main_window_fixture.h"
+#include "fixtures/modal.h"
 #include "view/lcd.h"
 
 #include <QDir>

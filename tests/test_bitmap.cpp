@@ -1,6 +1,6 @@
 // Reading a picture file: the game's own pictures decode exactly as Qt's own reader decodes them.
 #include "platform/bitmap.h"
-#include "support/working_directory.h"
+#include "fixtures/working_directory.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

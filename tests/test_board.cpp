@@ -2,8 +2,8 @@
 #include "engine/color_value.h"
 #include "engine/tmyimage.h"
 #include "platform/handler.h"
-#include "support/game_fixture.h"
-#include "support/modal.h"
+#include "fixtures/game_fixture.h"
+#include "fixtures/modal.h"
 
 #include <QImage>
 

@@ -7,8 +7,8 @@
 #include "platform/library_error.h"
 #include "platform/timage.h"
 #include "platform/tmemo.h"
-#include "support/modal.h"
-#include "support/working_directory.h"
+#include "fixtures/modal.h"
+#include "fixtures/working_directory.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -6,9 +6,9 @@
 #include "engine/color_value.h"
 #include "engine/spielklasse.h"
 #include "engine/tmyimage.h"
-#include "support/game_fixture.h"
-#include "support/main_window_fixture.h"
-#include "support/modal.h"
+#include "fixtures/game_fixture.h"
+#include "fixtures/main_window_fixture.h"
+#include "fixtures/modal.h"
 #include "view/lcd.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 // The score counter: four digit pictures with leading zeros; the number is kept whole.
 #include "platform/handler.h"
 #include "platform/timage.h"
-#include "support/modal.h"
-#include "support/working_directory.h"
+#include "fixtures/modal.h"
+#include "fixtures/working_directory.h"
 #include "view/lcd.h"
 
 #include <QWidget>

@@ -1,7 +1,7 @@
 // Lines of five or more through a resting ball: what goes, in which order, and for how many points.
 #include "engine/board_text.h"
 #include "engine/tmyimage.h"
-#include "support/game_fixture.h"
+#include "fixtures/game_fixture.h"
 #include "view/lcd.h"
 
 #include <vector>

@@ -5,8 +5,8 @@
 #include "engine/spielklasse.h"
 #include "engine/tmyimage.h"
 #include "platform/ttimer.h"
-#include "support/main_window_fixture.h"
-#include "support/modal.h"
+#include "fixtures/main_window_fixture.h"
+#include "fixtures/modal.h"
 #include "view/lcd.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 // Selection and walking: what each click and each move tick does in each state.
 #include "engine/board_text.h"
 #include "engine/tmyimage.h"
-#include "support/game_fixture.h"
+#include "fixtures/game_fixture.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "engine/color_value.h"
 #include "engine/random_source.h"
 #include "engine/tmyimage.h"
-#include "support/game_fixture.h"
-#include "support/robot.h"
+#include "fixtures/game_fixture.h"
+#include "fixtures/robot.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The route search: shortest routes over free cells, the first in the order up, down, left, right.
 #include "engine/tmyimage.h"
-#include "support/game_fixture.h"
+#include "fixtures/game_fixture.h"
 
 #include <vector>
 

@@ -1,5 +1,5 @@
 // The high-score table's line layout, the insertion of a new result, and the table file's round trips.
-#include "dialogs/score_table.h"
+#include "engine/score_table.h"
 #include "platform/library_error.h"
 #include "platform/text_lines.h"
 

@@ -2,7 +2,7 @@
 #include "engine/board_text.h"
 #include "engine/random_source.h"
 #include "engine/tmyimage.h"
-#include "support/game_fixture.h"
+#include "fixtures/game_fixture.h"
 
 #include <vector>
 

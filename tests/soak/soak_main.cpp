@@ -5,9 +5,9 @@
 #include "engine/spielklasse.h"
 #include "engine/random_source.h"
 #include "platform/application.h"
-#include "support/game_fixture.h"
-#include "support/robot.h"
-#include "support/working_directory.h"
+#include "fixtures/game_fixture.h"
+#include "fixtures/robot.h"
+#include "fixtures/working_directory.h"
 
 #include <QElapsedTimer>
 
