@@ -11,19 +11,21 @@ Tabout_box* about_box = nullptr;
 
 namespace {
 
+// The blank lines only space the text; the others are shown in the player's language.
 const char* const about_text[] = {
-    "Orbalo Version 1.0 Beta",
+    QT_TRANSLATE_NOOP("Tabout_box", "Orbalo Version 1.0 Beta"),
     " ",
-    "Game idea, rules and programming: the Orbalo team.",
+    QT_TRANSLATE_NOOP("Tabout_box", "Game idea, rules and programming: the Orbalo team."),
     " ",
-    "Ball pictures, digits and title artwork: the Orbalo team.",
+    QT_TRANSLATE_NOOP("Tabout_box", "Ball pictures, digits and title artwork: the Orbalo team."),
     " ",
-    "Thanks to everyone who played the early versions, lost a few games to an unlucky ball "
-    "and told us about it.",
+    QT_TRANSLATE_NOOP("Tabout_box",
+                      "Thanks to everyone who played the early versions, lost a few games to an unlucky ball "
+                      "and told us about it."),
     " ",
-    "Written in C++ with the Qt toolkit.",
+    QT_TRANSLATE_NOOP("Tabout_box", "Written in C++ with the Qt toolkit."),
     " ",
-    "Have fun lining up the balls!",
+    QT_TRANSLATE_NOOP("Tabout_box", "Have fun lining up the balls!"),
 };
 
 }  // namespace
@@ -51,7 +53,7 @@ void Tabout_box::show_about()
     set_position(300, 100);
     TextLines& lines = ui->Memo1->lines();
     lines.clear();
-    for (const char* line : about_text) lines.append(QString::fromLatin1(line));
+    for (const char* line : about_text) lines.append(line[0] == ' ' ? QString::fromLatin1(line) : tr(line));
 }
 
 void Tabout_box::OKBtnClick() { set_modal_result(mrOk); }

@@ -16,8 +16,8 @@ Tname_enter::Tname_enter(QWidget* owner) : TForm(owner), ui(std::make_unique<Ui:
     connect(ui->okbtn, &QPushButton::clicked, this, &Tname_enter::okbtnClick);
     set_position(320, 150);
     for (QLabel* label : {ui->Label1, ui->Label2}) set_character_height(label, 16);
-    ui->Label1->setText(QStringLiteral("Cogratulations! You made it into the hall of Fame!"));
-    ui->Label2->setText(QStringLiteral("Please enter Your name..."));
+    ui->Label1->setText(tr("Cogratulations! You made it into the hall of Fame!"));
+    ui->Label2->setText(tr("Please enter Your name..."));
     ui->Label1->adjustSize();
     ui->Label2->adjustSize();
 }

@@ -1,0 +1,274 @@
+// The game in the player's language: which catalogue the environment picks, the translated windows, and what stays the same in every language.
+#include "app/main_window.h"
+#include "dialogs/about.h"
+#include "dialogs/enter_name.h"
+#include "dialogs/game_over.h"
+#include "dialogs/help.h"
+#include "dialogs/hscores.h"
+#include "engine/spielklasse.h"
+#include "engine/tmyimage.h"
+#include "fixtures/main_window_fixture.h"
+#include "fixtures/modal.h"
+#include "platform/handler.h"
+#include "platform/tmemo.h"
+#include "platform/translations.h"
+#include "view/lcd.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <ostream>
+#include <string>
+
+static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+const QStringList shipped_languages = {QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr"),
+                                       QStringLiteral("it"), QStringLiteral("nl"), QStringLiteral("pl"),
+                                       QStringLiteral("pt_BR")};
+
+// Which catalogue an environment picks
+
+struct EnvironmentCase {
+    const char* name;
+    std::map<std::string, QString> variables;
+    QString catalogue;  // empty: English
+};
+
+void PrintTo(const EnvironmentCase& c, std::ostream* out) { *out << c.name; }
+
+class CatalogueChoice : public ::testing::TestWithParam<EnvironmentCase> {};
+
+TEST_P(CatalogueChoice, theEnvironmentPicksTheCatalogueAsDesktopProgramsDo)
+{
+    const EnvironmentCase& c = GetParam();
+    const auto lookup = [&c](const char* name) {
+        const auto it = c.variables.find(name);
+        return it == c.variables.end() ? QString() : it->second;
+    };
+    EXPECT_EQ(catalogue_language(requested_languages(lookup)), c.catalogue);
+}
+
+const EnvironmentCase environment_cases[] = {
+    {"nothingSetIsEnglish", {}, {}},
+    {"langGerman", {{"LANG", "de_DE.UTF-8"}}, "de"},
+    {"langFrench", {{"LANG", "fr_FR.UTF-8"}}, "fr"},
+    {"aRegionFallsBackToItsLanguage", {{"LANG", "de_AT.UTF-8"}}, "de"},
+    {"aModifierIsIgnored", {{"LANG", "nl_BE.ISO-8859-15@euro"}}, "nl"},
+    {"brazilianPortuguese", {{"LANG", "pt_BR.UTF-8"}}, "pt_BR"},
+    {"portugalHasNoCatalogueOfItsOwn", {{"LANG", "pt_PT.UTF-8"}}, {}},
+    {"lcMessagesBeatsLang", {{"LC_MESSAGES", "it_IT.UTF-8"}, {"LANG", "de_DE.UTF-8"}}, "it"},
+    {"lcAllBeatsLcMessages", {{"LC_ALL", "es_ES.UTF-8"}, {"LC_MESSAGES", "it_IT.UTF-8"}, {"LANG", "de_DE.UTF-8"}}, "es"},
+    {"languageListComesFirst", {{"LANGUAGE", "fr:de"}, {"LANG", "de_DE.UTF-8"}}, "fr"},
+    {"languageListSkipsWhatHasNoCatalogue", {{"LANGUAGE", "sv:pl:de"}, {"LANG", "en_US.UTF-8"}}, "pl"},
+    {"languageListIsIgnoredUnderTheCLocale", {{"LANGUAGE", "fr:de"}, {"LC_ALL", "C"}}, {}},
+    {"cUtf8IsTheCLocaleToo", {{"LANGUAGE", "fr:de"}, {"LANG", "C.UTF-8"}}, {}},
+    {"posixIsTheCLocale", {{"LANG", "POSIX"}}, {}},
+    {"englishBeforeAnotherLanguageMeansEnglish", {{"LANGUAGE", "en_GB:de"}, {"LANG", "de_DE.UTF-8"}}, {}},
+    {"anEmptyLanguageListFallsBackToTheLocale", {{"LANGUAGE", ""}, {"LANG", "pl_PL.UTF-8"}}, "pl"},
+    {"aLanguageWithoutCatalogueIsEnglish", {{"LANG", "sv_SE.UTF-8"}}, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Translations, CatalogueChoice, ::testing::ValuesIn(environment_cases),
+                         [](const ::testing::TestParamInfo<EnvironmentCase>& info) { return std::string(info.param.name); });
+
+TEST(Translations, everyLanguageThatIsShippedIsBuiltIntoTheProgram)
+{
+    EXPECT_EQ(catalogue_languages(), shipped_languages);
+}
+
+// The windows in each language
+
+// The main window and the dialogs, built after the catalogue is installed, as start-up does.
+class TranslatedWindows : public MainWindowFixture, public ::testing::WithParamInterface<QString> {
+protected:
+    void SetUp() override
+    {
+        install_translations(GetParam());
+        start();
+    }
+    void TearDown() override { install_translations(QString()); }
+};
+
+TEST_P(TranslatedWindows, everyMenuHasOneAccessKeyPerEntryAndNoTwoAlike)
+{
+    // Two entries with the same key: the player's key press reaches only the first.
+    const auto check_menu = [](const QString& menu_name, const QList<QAction*>& actions) {
+        QStringList keys;
+        for (QAction* action : actions) {
+            SCOPED_TRACE(action->text().toStdString());
+            const QKeySequence key = QKeySequence::mnemonic(action->text());
+            EXPECT_FALSE(key.isEmpty()) << "no access key in menu " << menu_name.toStdString();
+            EXPECT_FALSE(keys.contains(key.toString())) << "access key used twice in menu " << menu_name.toStdString();
+            keys.append(key.toString());
+        }
+    };
+    auto* bar = Form1->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    check_menu(QStringLiteral("bar"), bar->actions());
+    for (QAction* entry : bar->actions()) check_menu(entry->text(), entry->menu()->actions());
+}
+
+TEST_P(TranslatedWindows, everyTranslatedTextFitsThePlaceItsWindowGivesIt)
+{
+    // The label beside the preview must end before the first preview ball covers it.
+    auto* incoming = Form1->findChild<QLabel*>(QStringLiteral("incoming"));
+    ASSERT_NE(incoming, nullptr);
+    EXPECT_LE(incoming->x() + incoming->sizeHint().width(), preview_cells[0]->x()) << incoming->text().toStdString();
+    // The labels size themselves to their text and must stay inside their fixed-size windows.
+    for (QWidget* window : {static_cast<QWidget*>(name_enter), static_cast<QWidget*>(Highscores)}) {
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            SCOPED_TRACE(label->text().toStdString());
+            EXPECT_LE(label->x() + label->sizeHint().width(), window->width() - label->x());
+        }
+    }
+    // Every button shows its whole text.
+    for (QWidget* window : {static_cast<QWidget*>(Form1->game_over_dialog), static_cast<QWidget*>(about_box),
+                            static_cast<QWidget*>(help_box), static_cast<QWidget*>(Highscores),
+                            static_cast<QWidget*>(name_enter)}) {
+        for (QPushButton* button : window->findChildren<QPushButton*>()) {
+            SCOPED_TRACE(button->text().toStdString());
+            EXPECT_LE(button->sizeHint().width(), button->width());
+        }
+    }
+}
+
+TEST_P(TranslatedWindows, theTextsThePlayerReadsAreNotTheEnglishOnes)
+{
+    // "OK" is "OK" in most languages, and "Help" is Dutch too; these texts are English only,
+    // so finding one means a catalogue that is not loaded or not used by the window.
+    auto* bar = Form1->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    const QList<QAction*> menus = bar->actions();
+    ASSERT_EQ(menus.size(), 2);
+    EXPECT_NE(menus[0]->text(), QStringLiteral("&Game"));
+    EXPECT_NE(menus[0]->menu()->actions().value(0)->text(), QStringLiteral("&New Game"));
+    EXPECT_NE(help_box->windowTitle(), QStringLiteral("help"));
+    EXPECT_NE(about_box->windowTitle(), QStringLiteral("About Orbalo"));
+    EXPECT_NE(Highscores->windowTitle(), QStringLiteral("Highscores"));
+    EXPECT_NE(name_enter->windowTitle(), QStringLiteral("Please enter Your name"));
+    EXPECT_NE(name_enter->findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("Please enter Your name..."));
+    const QStringList rules = help_box->findChild<TMemo*>(QStringLiteral("Memo1"))->lines().all();
+    EXPECT_NE(rules.value(2), QStringLiteral("Rules:"));
+    EXPECT_FALSE(rules.join(QLatin1Char(' ')).contains(QLatin1String("allign")));
+    about_box->show_about();
+    EXPECT_NE(about_box->findChild<TMemo*>(QStringLiteral("Memo1"))->lines().line(2),
+              QStringLiteral("Game idea, rules and programming: the Orbalo team."));
+}
+
+TEST_P(TranslatedWindows, qtsOwnTextsComeInTheSameLanguage)
+{
+    // The name field's context menu and the standard buttons are Qt's own texts.
+    EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    EXPECT_NE(QCoreApplication::translate("QLineEdit", "&Undo"), QStringLiteral("&Undo"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Translations, TranslatedWindows, ::testing::ValuesIn(shipped_languages),
+                         [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
+
+// German and French word for word
+
+class LanguageFixture : public MainWindowFixture {
+protected:
+    ~LanguageFixture() override { install_translations(QString()); }
+    static QStringList menu_texts()
+    {
+        QStringList texts;
+        for (QAction* entry : Form1->findChild<QMenuBar*>()->actions()) {
+            texts << entry->text();
+            for (QAction* item : entry->menu()->actions()) texts << item->text();
+        }
+        return texts;
+    }
+};
+
+TEST_F(LanguageFixture, germanAndFrenchMenusAndCaptionsReadAsTheirSpeakersWrite)
+{
+    const struct {
+        const char* language;
+        QStringList menus;
+        QString caption;
+    } cases[] = {
+        {"de",
+         {"&Spiel", "&Neues Spiel", "B&estenliste anzeigen", "&Beenden", "&Hilfe", "&Spielregeln", "Ü&ber"},
+         "Orbalo 1.0 Beta"},
+        {"fr",
+         {"&Jeu", "&Nouvelle partie", "Voir les &meilleurs scores", "&Quitter", "&Aide", "&Règles du jeu", "À &propos"},
+         "Orbalo 1.0 bêta"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        install_translations(QString::fromLatin1(c.language));
+        Form1 = new TForm1(nullptr);
+        EXPECT_EQ(menu_texts(), c.menus);
+        EXPECT_EQ(Form1->windowTitle(), c.caption);
+        delete Form1;
+        Form1 = nullptr;
+    }
+}
+
+TEST_F(LanguageFixture, backInEnglishEveryTextIsTheEnglishOneAgain)
+{
+    // Start-up installs at most one language; a second installation must replace the first
+    // completely, and none must leave the English texts exactly as they are.
+    install_translations(QStringLiteral("de"));
+    install_translations(QString());
+    start();
+    EXPECT_EQ(menu_texts(), (QStringList{"&Game", "&New Game", "See &Highscores", "&Quit", "&Help",
+                                         "&Rules Of The Game", "&About"}));
+    EXPECT_EQ(Form1->windowTitle(), QStringLiteral("Orbalo 1.0 beta"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    EXPECT_EQ(help_box->findChild<TMemo*>(QStringLiteral("Memo1"))->lines().line(4),
+              QStringLiteral("Windows NT 4.0 or higher. You have to allign more than four balls of"));
+}
+
+TEST_F(LanguageFixture, anErrorNamesTheFileInThePlayersLanguage)
+{
+    install_translations(QStringLiteral("de"));
+    start();
+    dir.remove(QStringLiteral("blue0007.bmp"));
+    ModalAnswers answers;
+    guarded([] { Form1->engine->set_field(40, 19); });
+    EXPECT_EQ(answers.messages().value(0), QStringLiteral("Die Datei blue0007.bmp kann nicht geöffnet werden."));
+}
+
+// What is stored does not change with the language
+
+TEST_F(LanguageFixture, aTableWrittenInOneLanguageReadsTheSameInAnother)
+{
+    // The table's layout, its file name and its single-byte encoding are the game's, never
+    // the language's: a German player's entry reads the same to a French one, byte for byte.
+    dir.write(QStringLiteral("back0001.bmp"), nine_entries);
+    install_translations(QStringLiteral("de"));
+    start();
+    ModalAnswers answers;
+    answers.otherwise([](QWidget* window) {
+        if (window == name_enter) {
+            name_enter->name_field()->setText(QStringLiteral("Jürgen Groß"));
+            QTest::keyClick(name_enter->name_field(), Qt::Key_Return);
+        } else {
+            press_default(window);
+        }
+    });
+    Form1->engine->score_display->set_number(1000);
+    Form1->reset();
+    const QByteArray written = dir.read(QStringLiteral("back0001.bmp"));
+    EXPECT_TRUE(written.startsWith("1.    1000      J\xfcrgen Gro\xdf\r\n2.    300       Ada\r\n")) << written.toStdString();
+    EXPECT_EQ(written.count("\r\n"), 9);
+
+    install_translations(QStringLiteral("fr"));
+    THighscores french(nullptr);
+    EXPECT_EQ(french.table().all(), Highscores->table().all());
+    EXPECT_EQ(french.table().line(0), QStringLiteral("1.    1000      Jürgen Groß"));
+}
+
+}  // namespace
