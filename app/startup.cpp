@@ -17,7 +17,7 @@ int run_orbalo(int argc, char** argv)
     // Before any window is built: the windows take their texts when they are built.
     install_translations_from_environment();
     // The main window's caption, which its layout holds too: one text, one translation.
-    app.set_title(QCoreApplication::translate("TForm1", "Orbalo 1.0 beta"));
+    app.set_title(QStringLiteral("Orbalo 1.0 beta"), QCoreApplication::translate("TForm1", "Orbalo 1.0 beta"));
     // A window that cannot be built (the high-score table missing, say) ends the program
     // after its error box, before the main window is ever shown.
     guarded([&app] {

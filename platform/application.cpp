@@ -10,12 +10,12 @@ Application::~Application()
     for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) delete it->data();
 }
 
-void Application::set_title(const QString& title)
+void Application::set_title(const QString& name, const QString& title)
 {
     set_application_title(title);
     // No display name, so Qt appends nothing to the windows' own captions.
     QApplication::setApplicationDisplayName(QString());
-    QApplication::setApplicationName(title);
+    QApplication::setApplicationName(name);
 }
 
 int Application::run()

@@ -17,8 +17,11 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    // The title of the error boxes and of the task-bar button.
-    void set_title(const QString& title);
+    // The title of the error boxes and of the task-bar button. `name` is how the window
+    // system knows the program (its window class), which stays the same in every language;
+    // `title` is the one the player reads, in the player's language.
+    void set_title(const QString& name, const QString& title);
+    void set_title(const QString& title) { set_title(title, title); }
 
     // Builds a window from its layout and stores it in `slot` before its creation handler
     // runs, so the handler can already reach it through the program-wide pointer. An error

@@ -5,7 +5,8 @@
 For each environment the program starts in a fresh working directory; the test reads the
 main window's caption from the X server (_NET_WM_NAME, as a task bar shows it), then opens
 the high-score window through the menus with the access keys of that language and reads its
-caption too, so the menus are the translated ones as well.
+caption too, so the menus are the translated ones as well. The window class stays the same
+in every language.
 
 With --launcher the program given is an installed launcher, which fills a working directory
 of its own under a fresh data home; --case picks the environments to run.
@@ -45,12 +46,16 @@ def net_wm_name(display, window):
     return name[1:-1] if name.startswith('"') else None
 
 
+def wm_class(display, window):
+    return display.run("xprop", "-id", str(window), "WM_CLASS").partition(" = ")[2].strip()
+
+
 def windows_of(display, pid):
     out = display.xdotool("search", "--onlyvisible", "--pid", str(pid), check_status=False)
     return [int(w) for w in out.split()]
 
 
-def run_case(display, args, work, case):
+def run_case(display, args, work, case, classes):
     _, what, variables, caption, keys, table_caption = case
     run_dir = tempfile.mkdtemp(dir=work)
     env = {k: v for k, v in display.env.items() if k not in LOCALE_VARIABLES}
@@ -65,6 +70,9 @@ def run_case(display, args, work, case):
         main = wait_for("the main window under " + what, lambda: windows_of(display, process.pid))[0]
         name = wait_for("the caption under " + what, lambda: net_wm_name(display, main))
         check(name == caption, "under %s the caption is %r, not %r" % (what, name, caption))
+        # The window system and the desktop entry know the program by its class, whatever the language.
+        classes.add(wm_class(display, main))
+        check(len(classes) == 1, "the window class changes with the language: %s" % sorted(classes))
         display.focus(main)
         display.keys(*keys)
 
@@ -96,8 +104,9 @@ def main():
         display = Display(work)
         try:
             display.start()
+            classes = set()
             for case in cases:
-                run_case(display, args, work, case)
+                run_case(display, args, work, case, classes)
         except Failure as failure:
             print("FAILED: %s" % failure, file=sys.stderr)
             return 1
