@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -216,6 +217,26 @@ TEST_F(LanguageFixture, germanAndFrenchMenusAndCaptionsReadAsTheirSpeakersWrite)
     }
 }
 
+TEST_F(LanguageFixture, startUpTakesTheLanguageFromTheProcessEnvironment)
+{
+    const char* const names[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    std::map<std::string, QByteArray> saved;
+    for (const char* name : names) {
+        if (qEnvironmentVariableIsSet(name)) saved[name] = qgetenv(name);
+        qunsetenv(name);
+    }
+    qputenv("LANGUAGE", "sv:fr");
+    qputenv("LANG", "de_DE.UTF-8");
+    const QString language = install_translations_from_environment();
+    for (const char* name : names) {
+        qunsetenv(name);
+        if (saved.count(name)) qputenv(name, saved[name]);
+    }
+    EXPECT_EQ(language, QStringLiteral("fr"));
+    Form1 = new TForm1(nullptr);
+    EXPECT_EQ(menu_texts().value(0), QStringLiteral("&Jeu"));
+}
+
 TEST_F(LanguageFixture, backInEnglishEveryTextIsTheEnglishOneAgain)
 {
     // Start-up installs at most one language; a second installation must replace the first
@@ -229,6 +250,19 @@ TEST_F(LanguageFixture, backInEnglishEveryTextIsTheEnglishOneAgain)
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
     EXPECT_EQ(help_box->findChild<TMemo*>(QStringLiteral("Memo1"))->lines().line(4),
               QStringLiteral("Windows NT 4.0 or higher. You have to allign more than four balls of"));
+}
+
+TEST_F(LanguageFixture, aCatalogueWithTextsUnfinishedOrMissingShowsThoseInEnglish)
+{
+    // Built with the game's own build options: a text marked unfinished is left out.
+    QTranslator partial;
+    ASSERT_TRUE(partial.load(QStringLiteral(":/fixtures/partial_de.qm")));
+    QCoreApplication::installTranslator(&partial);
+    Form1 = new TForm1(nullptr);
+    const QStringList texts = menu_texts();
+    QCoreApplication::removeTranslator(&partial);
+    EXPECT_EQ(texts, (QStringList{"&Spiel", "&New Game", "See &Highscores", "&Quit", "&Help", "&Rules Of The Game",
+                                  "&About"}));
 }
 
 TEST_F(LanguageFixture, anErrorNamesTheFileInThePlayersLanguage)
