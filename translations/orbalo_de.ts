@@ -145,18 +145,18 @@ even more points, but it is also more risky, as you might not be able
 to complete the row if (by bad luck) a new ball appears in an unsuitable
 place. After some time (depends on you skill how much) the board is so full that it gets
 nearly impossible to make any usefull moves and the game is over.</source>
-        <translation>Orbalo ist ein Brettspiel für eine Person, bei dem es um den Highscore
-geht, für Windows 95, Windows NT 4.0 oder neuer. Sie müssen mehr als vier
-Kugeln derselben Farbe in eine waagrechte, senkrechte oder diagonale Reihe
-bringen, damit sie verschwinden und Sie Punkte bekommen. Um eine Kugel zu
-bewegen, markieren Sie sie mit einem Klick und klicken dann auf das Zielfeld.
-In jeder Runde, in der Sie keine Reihe aus mehr als vier Kugeln bilden,
-erscheinen 3 neue Kugeln, sodass sich das Brett schnell füllt. Mehr als fünf
-Kugeln in einer Reihe bringen noch mehr Punkte, sind aber auch riskanter,
-denn vielleicht können Sie die Reihe nicht vollenden, wenn (durch Pech) eine
-neue Kugel an einer ungünstigen Stelle auftaucht. Nach einiger Zeit (wie
-lange, hängt von Ihrem Geschick ab) ist das Brett so voll, dass kaum noch
-sinnvolle Züge möglich sind, und das Spiel ist vorbei.</translation>
+        <translation>Orbalo ist ein Highscore-Brettspiel für eine Person unter Windows 95,
+Windows NT 4.0 oder neuer. Sie müssen mehr als vier Kugeln derselben Farbe
+in eine waagrechte, senkrechte oder diagonale Reihe bringen, damit sie
+verschwinden und Sie Punkte bekommen. Um eine Kugel zu bewegen, markieren
+Sie sie mit einem Klick und klicken dann auf das Zielfeld. In jeder Runde,
+in der Sie keine Reihe aus mehr als vier Kugeln bilden, erscheinen 3 neue
+Kugeln, sodass sich das Brett schnell füllt. Mehr als fünf Kugeln in einer
+Reihe bringen noch mehr Punkte, sind aber auch riskanter, denn vielleicht
+können Sie die Reihe nicht vollenden, wenn (durch Pech) eine neue Kugel an
+einer ungünstigen Stelle auftaucht. Nach einiger Zeit (wie lange, hängt
+von Ihrem Geschick ab) ist das Brett so voll, dass kaum noch sinnvolle
+Züge möglich sind, und das Spiel ist vorbei.</translation>
     </message>
 </context>
 <context>

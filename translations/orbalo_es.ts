@@ -145,18 +145,18 @@ even more points, but it is also more risky, as you might not be able
 to complete the row if (by bad luck) a new ball appears in an unsuitable
 place. After some time (depends on you skill how much) the board is so full that it gets
 nearly impossible to make any usefull moves and the game is over.</source>
-        <translation>Orbalo es un juego de tablero para un solo jugador en el que cuenta la
-puntuación, para Windows 95, Windows NT 4.0 o superior. Tienes que alinear
-más de cuatro bolas del mismo color en una fila horizontal, vertical o
-diagonal para que desaparezcan y ganar puntos. Para mover una bola, márcala
-con un clic y luego haz clic en la casilla de destino. En cada ronda en la
-que no consigas alinear más de cuatro bolas en una fila aparecen 3 bolas
-nuevas, así que el tablero se llena rápido. Alinear más de cinco bolas da
-aún más puntos, pero también es más arriesgado, ya que quizá no puedas
-completar la fila si (por mala suerte) aparece una bola nueva en un sitio
-inoportuno. Al cabo de un rato (cuánto, depende de tu habilidad) el tablero
-está tan lleno que resulta casi imposible hacer algún movimiento útil y la
-partida termina.</translation>
+        <translation>Orbalo es un juego de tablero para un solo jugador, centrado en lograr la
+máxima puntuación, para Windows 95, Windows NT 4.0 o superior. Tienes que
+alinear más de cuatro bolas del mismo color en una fila horizontal,
+vertical o diagonal para que desaparezcan y ganar puntos. Para mover una
+bola, márcala con un clic y luego haz clic en la casilla de destino. En
+cada ronda en la que no consigas alinear más de cuatro bolas en una fila
+aparecen 3 bolas nuevas, así que el tablero se llena rápido. Alinear más
+de cinco bolas da aún más puntos, pero también es más arriesgado, ya que
+quizá no puedas completar la fila si (por mala suerte) aparece una bola
+nueva en un sitio inoportuno. Al cabo de un rato (cuánto, depende de tu
+habilidad) el tablero está tan lleno que resulta casi imposible hacer
+algún movimiento útil y la partida termina.</translation>
     </message>
 </context>
 <context>

@@ -145,17 +145,17 @@ even more points, but it is also more risky, as you might not be able
 to complete the row if (by bad luck) a new ball appears in an unsuitable
 place. After some time (depends on you skill how much) the board is so full that it gets
 nearly impossible to make any usefull moves and the game is over.</source>
-        <translation>Orbalo est un jeu de plateau solitaire où l’on joue pour le meilleur score,
-pour Windows 95, Windows NT 4.0 ou plus récent. Vous devez aligner plus de
+        <translation>Orbalo est un jeu de plateau en solitaire, axé sur le meilleur score, pour
+Windows 95, Windows NT 4.0 ou plus récent. Vous devez aligner plus de
 quatre boules de la même couleur sur une ligne horizontale, verticale ou
 diagonale pour les faire disparaître et marquer des points. Pour déplacer
 une boule, sélectionnez-la d’un clic, puis cliquez sur la case d’arrivée.
 À chaque tour où vous n’alignez pas plus de quatre boules, 3 nouvelles
-boules apparaissent&#xa0;: le plateau se remplit donc vite. Aligner plus de cinq
-boules rapporte encore plus de points, mais c’est aussi plus risqué, car
-vous pourriez ne pas réussir à compléter la ligne si (par malchance) une
-nouvelle boule apparaît à un endroit gênant. Au bout d’un moment (plus ou
-moins long selon votre habileté), le plateau est si plein qu’il devient
+boules apparaissent&#xa0;: le plateau se remplit donc vite. Aligner plus de
+cinq boules rapporte encore plus de points, mais c’est aussi plus risqué,
+car vous pourriez ne pas réussir à compléter la ligne si (par malchance)
+une nouvelle boule apparaît à un endroit gênant. Au bout d’un moment (plus
+ou moins long selon votre habileté), le plateau est si plein qu’il devient
 presque impossible de jouer un coup utile, et la partie est terminée.</translation>
     </message>
 </context>

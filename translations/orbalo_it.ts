@@ -148,15 +148,15 @@ nearly impossible to make any usefull moves and the game is over.</source>
         <translation>Orbalo è un gioco da tavolo per un solo giocatore, tutto incentrato sul
 punteggio, per Windows 95, Windows NT 4.0 o successivi. Devi allineare più
 di quattro palline dello stesso colore in una riga orizzontale, verticale
-o diagonale per farle sparire e guadagnare punti. Per spostare una pallina,
-selezionala con un clic, poi fai clic sulla casella di destinazione. A ogni
-turno in cui non riesci ad allineare più di quattro palline ne compaiono
-3 nuove, quindi la scacchiera si riempie in fretta. Allineare più di cinque
-palline dà ancora più punti, ma è anche più rischioso, perché potresti non
-riuscire a completare la riga se (per sfortuna) una nuova pallina compare
-in un punto scomodo. Dopo un po’ (quanto, dipende dalla tua abilità) la
-scacchiera è così piena che diventa quasi impossibile fare mosse utili,
-e la partita è finita.</translation>
+o diagonale per farle sparire e guadagnare punti. Per spostare una
+pallina, selezionala con un clic, poi fai clic sulla casella di
+destinazione. A ogni turno in cui non riesci ad allineare più di quattro
+palline ne compaiono 3 nuove, quindi la scacchiera si riempie in fretta.
+Allineare più di cinque palline dà ancora più punti, ma è anche più
+rischioso, perché potresti non riuscire a completare la riga se (per
+sfortuna) una nuova pallina compare in un punto scomodo. Dopo un po’
+(quanto, dipende dalla tua abilità) la scacchiera è così piena che diventa
+quasi impossibile fare mosse utili, e la partita è finita.</translation>
     </message>
 </context>
 <context>

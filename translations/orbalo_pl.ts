@@ -145,18 +145,18 @@ even more points, but it is also more risky, as you might not be able
 to complete the row if (by bad luck) a new ball appears in an unsuitable
 place. After some time (depends on you skill how much) the board is so full that it gets
 nearly impossible to make any usefull moves and the game is over.</source>
-        <translation>Orbalo to gra planszowa dla jednego gracza, w której liczy się wynik,
-dla systemów Windows 95, Windows NT 4.0 lub nowszych. Trzeba ułożyć więcej
-niż cztery kule tego samego koloru w jednym rzędzie poziomym, pionowym
-lub ukośnym, aby zniknęły i przyniosły punkty. Aby przesunąć kulę, zaznacz
-ją kliknięciem, a potem kliknij pole docelowe. W każdej rundzie, w której
-nie uda ci się ułożyć w rzędzie więcej niż czterech kul, pojawiają się
-3 nowe kule, więc plansza szybko się zapełnia. Ułożenie więcej niż pięciu
-kul daje jeszcze więcej punktów, ale jest też bardziej ryzykowne, bo możesz
-nie dokończyć rzędu, jeśli (przez pecha) nowa kula pojawi się
-w niewygodnym miejscu. Po pewnym czasie (jak długim, zależy od twoich
-umiejętności) plansza jest tak pełna, że prawie nie da się wykonać
-sensownego ruchu, i gra się kończy.</translation>
+        <translation>Orbalo to gra planszowa dla jednego gracza, w której walczy się o rekord,
+przeznaczona dla systemów Windows 95, Windows NT 4.0 lub nowszych. Trzeba
+ułożyć więcej niż cztery kule tego samego koloru w jednym rzędzie
+poziomym, pionowym lub ukośnym, aby zniknęły i przyniosły punkty. Aby
+przesunąć kulę, zaznacz ją kliknięciem, a potem kliknij pole docelowe. W
+każdej rundzie, w której nie uda ci się ułożyć w rzędzie więcej niż
+czterech kul, pojawiają się 3 nowe kule, więc plansza szybko się zapełnia.
+Ułożenie więcej niż pięciu kul daje jeszcze więcej punktów, ale jest też
+bardziej ryzykowne, bo możesz nie dokończyć rzędu, jeśli (przez pecha)
+nowa kula pojawi się w niewygodnym miejscu. Po pewnym czasie (jak długim,
+zależy od twoich umiejętności) plansza jest tak pełna, że prawie nie da
+się wykonać sensownego ruchu, i gra się kończy.</translation>
     </message>
 </context>
 <context>

@@ -146,16 +146,16 @@ to complete the row if (by bad luck) a new ball appears in an unsuitable
 place. After some time (depends on you skill how much) the board is so full that it gets
 nearly impossible to make any usefull moves and the game is over.</source>
         <translation>Orbalo é um jogo de tabuleiro para um jogador, focado em recordes, para
-Windows 95, Windows NT 4.0 ou superior. Você precisa alinhar mais de quatro
-bolas da mesma cor em uma fileira horizontal, vertical ou diagonal para
-fazê-las desaparecer e ganhar pontos. Para mover uma bola, marque-a com um
-clique e depois clique na casa de destino. A cada rodada em que você não
-consegue alinhar mais de quatro bolas em uma fileira, aparecem 3 bolas
-novas, então o tabuleiro enche rápido. Alinhar mais de cinco bolas dá ainda
-mais pontos, mas também é mais arriscado, pois talvez você não consiga
-completar a fileira se (por azar) uma bola nova aparecer num lugar
-inconveniente. Depois de algum tempo (quanto, depende da sua habilidade)
-o tabuleiro fica tão cheio que é quase impossível fazer alguma jogada útil,
+Windows 95, Windows NT 4.0 ou superior. Você precisa alinhar mais de
+quatro bolas da mesma cor em uma fileira horizontal, vertical ou diagonal
+para fazê-las desaparecer e ganhar pontos. Para mover uma bola, marque-a
+com um clique e depois clique na casa de destino. A cada rodada em que
+você não consegue alinhar mais de quatro bolas em uma fileira, aparecem 3
+bolas novas, então o tabuleiro enche rápido. Alinhar mais de cinco bolas
+dá ainda mais pontos, mas também é mais arriscado, pois talvez você não
+consiga completar a fileira se (por azar) uma bola nova aparecer num lugar
+inconveniente. Depois de algum tempo (quanto, depende da sua habilidade) o
+tabuleiro fica tão cheio que é quase impossível fazer alguma jogada útil,
 e o jogo acaba.</translation>
     </message>
 </context>
