@@ -91,6 +91,28 @@ def run_case(display, args, work, case, classes):
         process.wait()
 
 
+def error_box_case(display, args, work):
+    """A picture missing at start-up: the error box carries the title in the player's language."""
+    run_dir = tempfile.mkdtemp(dir=work)
+    subprocess.run([args.prepare, args.assets, run_dir], check=True)
+    os.remove(os.path.join(run_dir, "empty.bmp"))
+    env = {k: v for k, v in display.env.items() if k not in LOCALE_VARIABLES}
+    env.update(LANG="de_DE.UTF-8")
+    log = open(os.path.join(work, "orbalo.out"), "w")
+    process = subprocess.Popen([args.program], cwd=run_dir, env=env, stdout=log, stderr=subprocess.STDOUT)
+    try:
+        # The box opens while the main window is being built, before that window is shown.
+        box = wait_for("the error box under LANG=de_DE.UTF-8", lambda: windows_of(display, process.pid))[0]
+        name = wait_for("its caption", lambda: net_wm_name(display, box))
+        check(name == "Orbalo 1.0 Beta", "under LANG=de_DE.UTF-8 the error box is titled %r" % name)
+        x, y, _, _ = display.geometry(box)
+        check((x, y) != (300, 100), "the first window stands where the main window does, not centred as a box")
+        print("ok: under LANG=de_DE.UTF-8 a missing picture's error box is titled %r" % name)
+    finally:
+        process.kill()
+        process.wait()
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
@@ -107,6 +129,8 @@ def main():
             classes = set()
             for case in cases:
                 run_case(display, args, work, case, classes)
+            if not args.launcher and not args.case:
+                error_box_case(display, args, work)
         except Failure as failure:
             print("FAILED: %s" % failure, file=sys.stderr)
             return 1
