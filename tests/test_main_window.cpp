@@ -48,6 +48,37 @@ TEST_F(MainWindow, hasEveryMenuItemWithItsCaptionAndAccessKey)
         for (QAction* item : menu->menu()->actions()) EXPECT_TRUE(item->shortcut().isEmpty());
 }
 
+TEST_F(MainWindow, eachMenuCommandOpensItsOwnWindow)
+{
+    // A command wired to another handler still shows its own caption: only the window that
+    // opens tells them apart. Each is closed through its own default button.
+    struct Command {
+        const char* action;
+        std::string windows;  // the class names of the windows that open, in order
+    };
+    const Command commands[] = {
+        {"Highs", "THighscores"},
+        {"Rules", "Thelp_box"},
+        {"About", "Tabout_box"},
+        // A score of 0 enters no table: the game-over picture, then the next game.
+        {"New", "TDlg"},
+        {"Quit", ""},
+    };
+    start();
+    for (const Command& c : commands) {
+        SCOPED_TRACE(c.action);
+        ModalAnswers answers;
+        answers.otherwise([](QWidget* window) { press_default(window); });
+        auto* action = Form1->findChild<QAction*>(QLatin1String(c.action));
+        ASSERT_NE(action, nullptr);
+        action->trigger();
+        EXPECT_EQ(answers.windows_seen().join(QLatin1Char(' ')).toStdString(), c.windows);
+    }
+    // The last command was Quit.
+    EXPECT_EQ(Form1->engine, nullptr);
+    EXPECT_FALSE(Form1->isVisible());
+}
+
 TEST_F(MainWindow, showsTheLabelTheBevelTheCounterAndTheFirstBalls)
 {
     start();
