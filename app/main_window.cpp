@@ -1,10 +1,9 @@
-// The main window: menu, timers, the board and the game-end steps that the engine asks for.
+// The main window: menu, timers, the board, the score counter and the game-end steps that the engine asks for.
 #include "app/main_window.h"
 
 #include "ui_main_window.h"
 
 #include "app/title.h"
-
 #include "dialogs/about.h"
 #include "dialogs/enter_name.h"
 #include "dialogs/game_over.h"

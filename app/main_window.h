@@ -1,4 +1,4 @@
-// The main window: menu, timers, the board and the game-end steps that the engine asks for.
+// The main window: menu, timers, the board, the score counter and the game-end steps that the engine asks for.
 #pragma once
 
 #include "engine/game_window.h"

@@ -129,8 +129,14 @@ TEST_F(MainWindow, quitStopsEveryTickAndClickBeforeTheEngineGoesAndEachWindowGoe
     Form1->move();
     Form1->highlight_selected();
     Form1->reset();
-    for (TMyImage* sprite : cells) QTest::mouseClick(sprite, Qt::LeftButton);
-    for (TMyImage* sprite : preview_cells) QTest::mouseClick(sprite, Qt::LeftButton);
+    for (TMyImage* sprite : cells) {
+        EXPECT_EQ(sprite->game, nullptr);
+        QTest::mouseClick(sprite, Qt::LeftButton);
+    }
+    for (TMyImage* sprite : preview_cells) {
+        EXPECT_EQ(sprite->game, nullptr);
+        QTest::mouseClick(sprite, Qt::LeftButton);
+    }
     EXPECT_NE(about_box, nullptr);
 
     const QPointer<QWidget> dialog = Form1->game_over_dialog;
