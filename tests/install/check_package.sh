@@ -102,11 +102,11 @@ start_from_package() {
   [[ ! -s "$scratch/game.log" ]] || fail "the game printed: $(cat "$scratch/game.log")"
 }
 
-# lintian OUT: no error and no warning on the package; the notes it may leave are explained
-# where the package is described.
+# lintian LINTIAN OUT: no error and no warning on the package; the notes it leaves are
+# explained where the package is described.
 lint_package() {
-  local out=$1
-  lintian --fail-on error,warning "$out/$deb_name"
+  local lintian=$1 out=$2
+  "$lintian" --fail-on error,warning "$out/$deb_name"
 }
 
 command=$1
