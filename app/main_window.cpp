@@ -12,6 +12,7 @@
 #include "engine/score_table.h"
 #include "engine/spielklasse.h"
 #include "platform/handler.h"
+#include "platform/tform.h"
 #include "platform/ttimer.h"
 #include "view/animation.h"
 #include "view/board_sprites.h"
@@ -59,7 +60,7 @@ TForm1::~TForm1()
 
 void TForm1::init()
 {
-    QMainWindow::move(300, 100);
+    place_window(*this, QPoint(300, 100));
     engine = std::make_unique<Spielklasse>(this, 9, 9);
     score_counter = create_score_counter(ui->client);
     game_over_dialog = new TDlg(this);
