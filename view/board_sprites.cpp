@@ -7,25 +7,33 @@
 #include "view/layout.h"
 #include "view/lcd.h"
 
-using namespace layout;
+namespace {
+
+// A sprite of `game` at place `index` of `grid`, shown on `owner`, which owns it.
+TMyImage* place_sprite(QWidget* owner, Spielklasse* game, const layout::Grid& grid, int index)
+{
+    auto* sprite = new TMyImage(owner);
+    sprite->game = game;
+    sprite->set_bounds(grid.left_of(index), grid.top_of(index), grid.cell_size, grid.cell_size);
+    sprite->show();
+    return sprite;
+}
+
+}  // namespace
 
 std::unique_ptr<lcd> create_score_counter(QWidget* owner)
 {
-    return std::make_unique<lcd>(owner, 0, counter_digits, counter_left, counter_top, digit_width, digit_height);
+    const layout::Counter& c = layout::counter;
+    return std::make_unique<lcd>(owner, 0, c.digits, c.left, c.top, c.digit_width, c.digit_height);
 }
 
 void create_board_sprites(QWidget* owner, Spielklasse* game)
 {
     for (int field = 0; field < board_cells; ++field) {
-        auto* sprite = new TMyImage(owner);
-        cells[field] = sprite;
-        sprite->game = game;
-        sprite->set_bounds(field % board_columns * cell_size, field / board_columns * cell_size + board_top, cell_size,
-                           cell_size);
-        sprite->show();
+        cells[field] = place_sprite(owner, game, layout::board, field);
         game->set_field(field, color_value::empty);
-        sprite->Tag = field;
-        sprite->value = color_value::empty;
+        cells[field]->Tag = field;
+        cells[field]->value = color_value::empty;
     }
 }
 
@@ -33,13 +41,8 @@ void create_preview_sprites(QWidget* owner, Spielklasse* game)
 {
     game->draw_first_preview();
     for (int slot = 0; slot < preview_slots; ++slot) {
-        auto* sprite = new TMyImage(owner);
-        preview_cells[slot] = sprite;
-        sprite->game = game;
-        sprite->set_bounds(slot % board_columns * cell_size + preview_left, slot / board_columns * cell_size + preview_top,
-                           cell_size, cell_size);
-        sprite->show();
+        preview_cells[slot] = place_sprite(owner, game, layout::preview, slot);
         game->show_preview(game->preview[slot], slot);
-        sprite->Tag = slot;
+        preview_cells[slot]->Tag = slot;
     }
 }

@@ -6,20 +6,29 @@ namespace layout {
 constexpr int client_width = 360;
 constexpr int client_height = 410;
 
-// Board and preview sprites are squares of one cell's size; the board fills the width below the counter.
-constexpr int cell_size = 40;
-constexpr int board_top = 50;
-constexpr int board_columns = 9;
+// Square sprites in rows of nine from a top-left corner; sprite `index` stands in row index / 9.
+struct Grid {
+    int left;
+    int top;
+    int cell_size;
+    int columns;
 
-// The three preview sprites stand in a row at the top right.
-constexpr int preview_left = 240;
-constexpr int preview_top = 3;
+    constexpr int left_of(int index) const { return left + index % columns * cell_size; }
+    constexpr int top_of(int index) const { return top + index / columns * cell_size; }
+};
 
-// The score counter: four digit pictures at the top left.
-constexpr int counter_left = 3;
-constexpr int counter_top = 3;
-constexpr int counter_digits = 4;
-constexpr int digit_width = 30;
-constexpr int digit_height = 45;
+// The board fills the width below the counter; the three preview sprites stand at the top right.
+constexpr Grid board{0, 50, 40, 9};
+constexpr Grid preview{240, 3, 40, 9};
+
+// The score counter: four digit pictures side by side at the top left.
+struct Counter {
+    int left;
+    int top;
+    int digits;
+    int digit_width;
+    int digit_height;
+};
+constexpr Counter counter{3, 3, 4, 30, 45};
 
 }  // namespace layout
