@@ -2,6 +2,7 @@
 #include "app/startup.h"
 
 #include "app/main_window.h"
+#include "app/title.h"
 #include "dialogs/about.h"
 #include "dialogs/enter_name.h"
 #include "dialogs/help.h"
@@ -9,15 +10,12 @@
 #include "platform/application.h"
 #include "platform/translations.h"
 
-#include <QCoreApplication>
-
 int run_orbalo(int argc, char** argv)
 {
     Application app(argc, argv);
     // Before any window is built: the windows take their texts when they are built.
     install_translations_from_environment();
-    // The main window's caption, which its layout holds too: one text, one translation.
-    app.set_title(QStringLiteral("Orbalo 1.0 beta"), QCoreApplication::translate("TForm1", "Orbalo 1.0 beta"));
+    app.set_title(game_name(), game_title());
     // A window that cannot be built (the high-score table missing, say) ends the program
     // after its error box, before the main window is ever shown.
     guarded([&app] {

@@ -12,7 +12,6 @@
 #include "platform/handler.h"
 #include "platform/tmemo.h"
 #include "platform/translations.h"
-#include "view/lcd.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -293,7 +292,7 @@ TEST_F(LanguageFixture, aTableWrittenInOneLanguageReadsTheSameInAnother)
             press_default(window);
         }
     });
-    Form1->engine->score_display->set_number(1000);
+    Form1->engine->set_score(1000);
     Form1->reset();
     const QByteArray written = dir.read(QStringLiteral("back0001.bmp"));
     EXPECT_TRUE(written.startsWith("1.    1000      J\xfcrgen Gro\xdf\r\n2.    300       Ada\r\n")) << written.toStdString();
