@@ -468,8 +468,9 @@ const TableCase table_cases[] = {
      8, nullptr, [] { return QByteArray("1.    0300      Ada\r\n2.    8         Zoe\r\n3.    007       Bond\r\n"); },
      Lock::none},
     {"aReadOnlyFileIsLeftWhole", Place::file, [] { return nine_entries; }, 500, nullptr, nullptr, Lock::file},
-    {"aReadOnlyDirectoryKeepsTheOldFile", Place::file, [] { return nine_entries; }, 500, nullptr, nullptr,
-     Lock::directory},
+    // No temporary can be made beside the table, so the table itself is rewritten.
+    {"aReadOnlyFolderIsRewrittenInPlace", Place::file, [] { return nine_entries; }, 500, nullptr,
+     [] { return "1.    500       Zoe\r\n2.    300       Ada\r\n" + below_a_new_line; }, Lock::directory},
 };
 
 // Makes a file or folder unwritable. Permission bits do not bind the superuser, so for
@@ -578,7 +579,7 @@ TEST_P(DamagedTable, givesItsDocumentedResultAndTheGameEndCompletes)
 
     EXPECT_EQ(Form1->engine->ball_count, 3);
     EXPECT_EQ(Form1->engine->score_display->get_number(), 0);
-    if (c.lock != Lock::none) {
+    if (c.after == nullptr) {
         EXPECT_EQ(windows_seen(), (QStringList{"Tname_enter", "QMessageBox", "THighscores", "TDlg"}));
         EXPECT_TRUE(answers.messages().value(0).startsWith(QStringLiteral("Cannot write file back0001.bmp (")))
             << answers.messages().value(0).toStdString();
