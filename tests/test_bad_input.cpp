@@ -623,4 +623,74 @@ TEST_F(OddClicks, aShrinkingBallSentOffStillVanishesWhereItArrivesAndIsNeverCoun
     EXPECT_EQ(value(at(5, 2)), 0);
 }
 
+// Pictures that go away in the middle of a turn
+
+class PicturesGone : public GameFixture {
+protected:
+    // Moves every picture whose name starts with `prefix` aside, and `restore` brings them back.
+    void hide(const QString& prefix)
+    {
+        QDir(dir.path()).mkdir(QStringLiteral("hidden"));
+        for (const QString& name : QDir(dir.path()).entryList({prefix + QLatin1Char('*')}, QDir::Files))
+            QFile::rename(dir.file(name), dir.file(QStringLiteral("hidden/") + name));
+    }
+    void restore()
+    {
+        const QDir hidden(dir.file(QStringLiteral("hidden")));
+        for (const QString& name : hidden.entryList(QDir::Files)) QFile::rename(hidden.filePath(name), dir.file(name));
+    }
+};
+
+TEST_F(PicturesGone, aWalkingBallKeepsItsKindAndArrivesOnceItsPicturesAreBack)
+{
+    // A walk step moves the ball in one change of two cells: with its pictures gone the
+    // ball stays where it stood, still blue and still counted, and walks on afterwards.
+    board("........./........./........./........./b......../........./........./........./.........");
+    game().ball_count = 1;
+    click(at(4, 0));
+    click(at(4, 4));
+    ASSERT_TRUE(game().moving);
+    game().move_step();
+    game().move_step();
+    hide(QStringLiteral("blue"));
+    {
+        ModalAnswers answers;
+        for (int tick = 0; tick < 6; ++tick) {
+            guarded([this] { game().move_step(); });
+            guarded([this] { highlight_tick(); });
+            EXPECT_EQ(broken_invariant(game()), "") << board_text();
+        }
+        EXPECT_FALSE(answers.messages().isEmpty());
+    }
+    EXPECT_EQ(color_value::kind_of(value(at(4, 1))), 3) << board_text();
+    restore();
+    for (int tick = 0; tick < 10 && game().moving; ++tick) game().move_step();
+    EXPECT_FALSE(game().moving);
+    EXPECT_EQ(color_value::kind_of(value(at(4, 4))), 3) << board_text();
+    EXPECT_EQ(broken_invariant(game()), "") << board_text();
+}
+
+TEST_F(PicturesGone, aRestartThatCannotClearTheBoardStillEndsOnceTheBoardIsFull)
+{
+    // The old balls stay when the empty cell's picture is gone, so they go on counting:
+    // the board fills up in time and the game ends as usual.
+    board("rgbyl..../........./........./........./kprgb..../........./........./........./.........");
+    game().ball_count = 10;
+    hide(QStringLiteral("empty"));
+    {
+        ModalAnswers answers;
+        guarded([this] { game().new_game(); });
+        EXPECT_EQ(answers.messages(), QStringList{cannot_open(QStringLiteral("empty.bmp"))});
+    }
+    restore();
+    EXPECT_EQ(game().ball_count, 10);
+    EXPECT_EQ(broken_invariant(game()), "") << board_text();
+    for (int spawn = 0; spawn < 100 && window.game_over_calls < 2; ++spawn) {
+        game().spawn_ball();
+        EXPECT_EQ(broken_invariant(game()), "") << board_text();
+    }
+    EXPECT_EQ(window.game_over_calls, 2);
+    EXPECT_EQ(game().ball_count, 3);
+}
+
 }  // namespace
