@@ -4,6 +4,7 @@
 #include "dialogs/hscores.h"
 #include "engine/board_text.h"
 #include "engine/color_value.h"
+#include "engine/score_table.h"
 #include "engine/spielklasse.h"
 #include "engine/tmyimage.h"
 #include "platform/handler.h"
@@ -19,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QSysInfo>
 #include <QTest>
 #include <QtEndian>
@@ -819,6 +821,79 @@ TEST_P(DamagedTable, givesItsDocumentedResultAndTheGameEndCompletes)
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedTable, ::testing::ValuesIn(table_cases),
                          [](const ::testing::TestParamInfo<TableCase>& info) { return std::string(info.param.name); });
+
+// Two games in one folder, each a process of its own
+
+class TwoGames : public ::testing::Test {
+protected:
+    // A game that has read the table and waits to enter `count` results from `score` on.
+    std::unique_ptr<QProcess> game(int score, int step, int count, const QString& name)
+    {
+        auto process = std::make_unique<QProcess>();
+        process->setWorkingDirectory(dir.path());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process->setProcessEnvironment(environment);
+        process->start(QStringLiteral(ORBALO_TABLE_ENTRY),
+                       {QString::number(score), QString::number(step), QString::number(count), name});
+        while (!process->canReadLine() && process->waitForReadyRead(20000)) {}
+        EXPECT_EQ(process->readLine(), "ready\n") << process->readAllStandardError().toStdString();
+        return process;
+    }
+
+    static void go(QProcess& process)
+    {
+        process.write("go\n");
+        EXPECT_TRUE(process.waitForBytesWritten(20000));
+    }
+
+    static void finished(QProcess& process)
+    {
+        EXPECT_TRUE(process.waitForFinished(20000));
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    }
+
+    WorkingDirectory dir;
+};
+
+TEST_F(TwoGames, theSecondSaveKeepsTheLineTheFirstGameSavedAfterBothHadReadTheTable)
+{
+    dir.write(table_file, nine_entries);
+    const auto ann = game(500, 0, 1, QStringLiteral("Ann"));
+    const auto bob = game(400, 0, 1, QStringLiteral("Bob"));
+    go(*ann);
+    finished(*ann);
+    go(*bob);
+    finished(*bob);
+    EXPECT_EQ(dir.read(table_file), "1.    500       Ann\r\n"
+                                    "2.    400       Bob\r\n"
+                                    "3.    300       Ada\r\n"
+                                    "4.    240       Basil\r\n"
+                                    "5.    180       Clara\r\n"
+                                    "6.    120       Dmitri\r\n"
+                                    "7.    90        Elsie\r\n"
+                                    "8.    60        Felix\r\n"
+                                    "9.    30        Greta\r\n");
+}
+
+TEST_F(TwoGames, savingAtTheSameTimeLosesNoResult)
+{
+    // Each save takes the lock, reads the file and merges into it, so whatever the order,
+    // the table ends up with the nine best of all the results both games entered. The best
+    // come first, so a save that wrote over another's would lose one of them.
+    dir.write(table_file, nine_entries);
+    const auto even = game(1028, -2, 15, QStringLiteral("Even"));
+    const auto odd = game(1029, -2, 15, QStringLiteral("Odd"));
+    go(*even);
+    go(*odd);
+    finished(*even);
+    finished(*odd);
+    QByteArray expected;
+    for (int i = 0; i < table_entries; ++i)
+        expected += build_score_line(i + 1, 1029 - i, i % 2 == 0 ? QStringLiteral("Odd") : QStringLiteral("Even")).toLatin1() + "\r\n";
+    EXPECT_EQ(dir.read(table_file), expected);
+    EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("back0001.bmp.lock"))));
+}
 
 // Clicks the rules let through
 
