@@ -9,6 +9,7 @@
 #include "engine/tmyimage.h"
 #include "platform/handler.h"
 #include "platform/library_error.h"
+#include "platform/regular_file.h"
 #include "platform/text_lines.h"
 #include "platform/timage.h"
 #include "fixtures/game_fixture.h"
@@ -821,6 +822,55 @@ TEST_P(DamagedTable, givesItsDocumentedResultAndTheGameEndCompletes)
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedTable, ::testing::ValuesIn(table_cases),
                          [](const ::testing::TestParamInfo<TableCase>& info) { return std::string(info.param.name); });
+
+// A result that could not be saved, at Quit
+
+struct QuitCase {
+    const char* name;
+    bool disk_still_failing;
+    int boxes_at_quit;
+    bool saved;
+};
+
+void PrintTo(const QuitCase& c, std::ostream* out) { *out << c.name; }
+
+const QuitCase quit_cases[] = {
+    {"isSavedOnceTheDiskWorksAgain", false, 0, true},
+    {"isReportedOnceMoreWhenTheSaveStillFails", true, 1, false},
+};
+
+class UnsavedAtQuit : public MainWindowFixture, public ::testing::WithParamInterface<QuitCase> {
+protected:
+    ~UnsavedAtQuit() override { set_save_fault({}); }
+};
+
+TEST_P(UnsavedAtQuit, quitTriesTheSaveOnceMore)
+{
+    // The entry stays in the table in memory after a failed save; Quit must not drop it
+    // without a word.
+    const QuitCase& c = GetParam();
+    dir.write(table_file, nine_entries);
+    start();
+    set_save_fault([](SaveStep step) { return step == SaveStep::write ? EIO : 0; });
+    Form1->engine->score_display->set_number(500);
+    ModalAnswers answers;
+    answers.otherwise([](QWidget* window) {
+        if (window == name_enter) QTest::keyClicks(name_enter->name_field(), QStringLiteral("Zoe"));
+        press_default(window);
+    });
+    Form1->reset();
+    ASSERT_EQ(answers.messages().size(), 1);
+    if (!c.disk_still_failing) set_save_fault({});
+    Form1->exit();
+    EXPECT_EQ(answers.messages().size(), 1 + c.boxes_at_quit);
+    if (c.boxes_at_quit > 0)
+        EXPECT_TRUE(answers.messages().last().startsWith(QStringLiteral("Cannot write file back0001.bmp ("))) << answers.messages().last().toStdString();
+    EXPECT_EQ(dir.read(table_file), c.saved ? zoe_first() : nine_entries);
+    EXPECT_FALSE(Form1->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, UnsavedAtQuit, ::testing::ValuesIn(quit_cases),
+                         [](const ::testing::TestParamInfo<QuitCase>& info) { return std::string(info.param.name); });
 
 // Two games in one folder, each a process of its own
 
