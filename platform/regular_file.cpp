@@ -98,15 +98,6 @@ QByteArray folder_of(const QByteArray& path)
 
 QByteArray base_name_of(const QByteArray& path) { return path.mid(path.lastIndexOf('/') + 1); }
 
-void sync_folder(const QByteArray& path)
-{
-    // The rename is only durable once the folder is; a failure here loses nothing written.
-    const int fd = ::open(folder_of(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 // Rewrites the regular file at `target` from its start. The old content is read first and
 // written back when a step fails, and the file is cut to the new length only once the new
 // content is synced, so a failure never leaves it shorter than it was.
@@ -236,8 +227,9 @@ QString replace_regular_file(const QString& path, const QByteArray& bytes)
     if (error) return give_up(error);
     error = injected(SaveStep::rename);
     if (!error && ::rename(temporary.constData(), target.constData()) != 0) error = errno;
+    // The folder is not synced after the rename: a crash right then keeps the old file
+    // whole, which is all a save promises, and syncing it would cost every save a journal commit.
     if (error) return give_up(error);
-    sync_folder(target);
     return QString();
 }
 
