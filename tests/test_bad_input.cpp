@@ -754,8 +754,12 @@ TEST_P(DamagedTable, givesItsDocumentedResultAndTheGameEndCompletes)
     dir.remove(table_file);
     if (c.place == Place::file) dir.write(table_file, c.before());
     if (c.place == Place::directory) QDir(dir.path()).mkdir(table_file);
-    if (c.place == Place::fifo) ASSERT_EQ(::mkfifo(QFile::encodeName(dir.file(table_file)).constData(), 0600), 0);
-    if (c.place == Place::link_to_dev_zero) ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), dir.file(table_file)));
+    if (c.place == Place::fifo) {
+        ASSERT_EQ(::mkfifo(QFile::encodeName(dir.file(table_file)).constData(), 0600), 0);
+    }
+    if (c.place == Place::link_to_dev_zero) {
+        ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), dir.file(table_file)));
+    }
     if (c.place == Place::three_gigabytes) {
         dir.write(table_file, nine_entries);
         ASSERT_TRUE(QFile::resize(dir.file(table_file), 3LL << 30));
@@ -863,8 +867,10 @@ TEST_P(UnsavedAtQuit, quitTriesTheSaveOnceMore)
     if (!c.disk_still_failing) set_save_fault({});
     Form1->exit();
     EXPECT_EQ(answers.messages().size(), 1 + c.boxes_at_quit);
-    if (c.boxes_at_quit > 0)
-        EXPECT_TRUE(answers.messages().last().startsWith(QStringLiteral("Cannot write file back0001.bmp ("))) << answers.messages().last().toStdString();
+    if (c.boxes_at_quit > 0) {
+        EXPECT_TRUE(answers.messages().last().startsWith(QStringLiteral("Cannot write file back0001.bmp (")))
+            << answers.messages().last().toStdString();
+    }
     EXPECT_EQ(dir.read(table_file), c.saved ? zoe_first() : nine_entries);
     EXPECT_FALSE(Form1->isVisible());
 }

@@ -468,7 +468,9 @@ TEST_P(ScoreTableFileSave, aFailedStepRaisesFileWriteErrorAndLeavesTheOldFileWho
     } catch (const FileWriteError& error) {
         EXPECT_FALSE(c.saved) << error.what();
         EXPECT_TRUE(error.message().startsWith(QStringLiteral("Cannot write file"))) << error.what();
-        if (!c.faults.empty()) EXPECT_TRUE(error.message().endsWith(QStringLiteral("Input/output error)"))) << error.what();
+        if (!c.faults.empty()) {
+            EXPECT_TRUE(error.message().endsWith(QStringLiteral("Input/output error)"))) << error.what();
+        }
     }
     QFile file(name);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
