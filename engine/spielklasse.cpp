@@ -6,7 +6,6 @@
 #include "engine/tmyimage.h"
 #include "platform/assertion.h"
 #include "platform/bitmap.h"
-#include "view/lcd.h"
 
 Spielklasse::Spielklasse(GameWindow* form_, int width_, int height_)
     : form(form_)
@@ -21,15 +20,23 @@ Spielklasse::Spielklasse(GameWindow* form_, int width_, int height_)
     spawned.fill(no_cell);
     // Holds a cell that the first search discards: the route is never read before one.
     route = std::make_unique<Stack<int>>(0);
-    score_display = std::make_unique<lcd>(form->client_area(), 0, 4, 3, 3, 30, 45);
 }
 
-Spielklasse::~Spielklasse() = default;
+Spielklasse::~Spielklasse()
+{
+    // The sprites outlive the engine in their window: none may hand a click to it afterwards.
+    for (TMyImage* sprite : cells)
+        if (sprite != nullptr && sprite->game == this) sprite->game = nullptr;
+    for (TMyImage* sprite : preview_cells)
+        if (sprite != nullptr && sprite->game == this) sprite->game = nullptr;
+}
 
 namespace {
 
 void check_arguments(int field, int color)
 {
+    // The message names the source `spiel` and line 497, as the game has always reported this
+    // check; there is no such file or line here, and a report reads the same as ever.
     check_assertion((0 <= field) && (Spielklasse::Kaestchen >= field) && (0 <= color) && (89 >= color),
                     "(0<=field)&&(Kaestchen>=field)&&(0<=color)&&(89>=color)", "spiel", 497);
 }
@@ -59,16 +66,3 @@ void Spielklasse::set_fields(int first_field, int first_color, int second_field,
     cells[second_field]->value = second_color;
 }
 
-void create_board_sprites(QWidget* owner, Spielklasse* game)
-{
-    for (int field = 0; field < board_cells; ++field) {
-        auto* sprite = new TMyImage(owner);
-        cells[field] = sprite;
-        sprite->game = game;
-        sprite->set_bounds(field % 9 * 40, field / 9 * 40 + 50, 40, 40);
-        sprite->show();
-        game->set_field(field, color_value::empty);
-        sprite->Tag = field;
-        sprite->value = color_value::empty;
-    }
-}
