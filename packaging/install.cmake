@@ -8,7 +8,8 @@ set(orbalo_data_dir ${CMAKE_INSTALL_DATADIR}/orbalo)
 install(TARGETS orbalo RUNTIME DESTINATION ${orbalo_program_dir})
 
 file(GLOB orbalo_pictures CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*.bmp)
-list(FILTER orbalo_pictures EXCLUDE REGEX "/back0001\\.bmp$")
+# The pictures at every scale, the 1x files and their @2x variants; never the table, nor a variant of it.
+list(FILTER orbalo_pictures EXCLUDE REGEX "/back0001(@[^/]*)?\\.bmp$")
 install(FILES ${orbalo_pictures} DESTINATION ${orbalo_data_dir}/pictures)
 install(FILES ${PROJECT_SOURCE_DIR}/assets/back0001.bmp DESTINATION ${orbalo_data_dir})
 
