@@ -22,7 +22,8 @@ TEST(Bitmap, everyShippedPictureReadsPixelForPixelAsQtsReaderReadsIt)
         EXPECT_EQ(ours.convertToFormat(QImage::Format_RGB32), qts.convertToFormat(QImage::Format_RGB32));
         ++compared;
     }
-    EXPECT_EQ(compared, 99);
+    // Each of the 99 pictures at 1x and at 2x.
+    EXPECT_EQ(compared, 2 * 99);
 }
 
 }  // namespace
