@@ -1,6 +1,6 @@
 // At a device pixel ratio of 2 every picture shows its 2x variant pixel for pixel, and a picture
-// without one still shows, doubled. These tests need the ratio from the start of the process:
-// ctest runs them with QT_SCALE_FACTOR=2 (tests/CMakeLists.txt).
+// without one still shows, doubled. These tests need their screens from the start of the process:
+// ctest runs them with QT_SCALE_FACTOR=2, or with two screens of ratios 1 and 2 (tests/CMakeLists.txt).
 #include "dialogs/about.h"
 #include "dialogs/game_over.h"
 #include "engine/color_value.h"
@@ -16,9 +16,12 @@
 #include <QDir>
 #include <QFile>
 #include <QPixmap>
+#include <QScreen>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <utility>
 #include <string>
 
 // Failures show the texts, not their bytes.
@@ -164,6 +167,54 @@ TEST_F(AtRatioTwo, aPictureThatCannotBeShownIsReportedByIts1xName)
         EXPECT_EQ(value(40), 0);
         EXPECT_EQ(cells[40]->picture_file(), QStringLiteral("empty.bmp"));
     }
+}
+
+class OnTwoScreens : public GameFixture {
+protected:
+    void SetUp() override
+    {
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        if (screens.size() != 2 || screens[0]->devicePixelRatio() != 1 || screens[1]->devicePixelRatio() != ratio)
+            GTEST_SKIP() << "needs two screens of ratios 1 and 2 from the start (see tests/CMakeLists.txt)";
+    }
+
+    void move_to_screen(int index)
+    {
+        window.move(QGuiApplication::screens()[index]->geometry().topLeft() + QPoint(100, 100));
+        QApplication::processEvents();
+        ASSERT_EQ(window.screen(), QGuiApplication::screens()[index]);
+    }
+};
+
+TEST_F(OnTwoScreens, aWindowMovedToAnotherRatioShowsThePicturesOfThatRatio)
+{
+    lcd counter(&window, 7, 1, 3, 3, 30, 45);
+    game().set_field(40, 1);
+    const auto cell_and_digit = [&] { return std::make_pair(shown(cells[40]), shown(counter.digit_images->item_at(1))); };
+    ASSERT_EQ(cell_and_digit(), std::make_pair(file_pixels(QStringLiteral("red0005.bmp")),
+                                               file_pixels(QStringLiteral("lcd7.bmp"))));
+
+    move_to_screen(1);
+    EXPECT_EQ(cell_and_digit(), std::make_pair(file_pixels(QStringLiteral("red0005@2x.bmp")),
+                                               file_pixels(QStringLiteral("lcd7@2x.bmp"))));
+    EXPECT_EQ(cells[40]->picture_file(), QStringLiteral("red0005.bmp"));
+
+    move_to_screen(0);
+    EXPECT_EQ(cell_and_digit(), std::make_pair(file_pixels(QStringLiteral("red0005.bmp")),
+                                               file_pixels(QStringLiteral("lcd7.bmp"))));
+}
+
+TEST_F(OnTwoScreens, aPictureGoneBeforeTheMoveKeepsShowingWithoutAnErrorBox)
+{
+    // Moving a window is no step of the game: nothing to report, and the next change of the
+    // cell reports the missing file as always.
+    game().set_field(40, 1);
+    dir.remove(QStringLiteral("red0005.bmp"));
+    dir.remove(QStringLiteral("red0005@2x.bmp"));
+    ModalAnswers answers;
+    move_to_screen(1);
+    EXPECT_EQ(answers.messages(), QStringList{});
+    EXPECT_EQ(shown(cells[40]), file_pixels(QString::fromLatin1(ORBALO_ASSETS_DIR "/red0005.bmp")).scaled(80, 80));
 }
 
 }  // namespace
