@@ -27,8 +27,9 @@ const Ball cluster[] = {
 };
 
 // The icon's balls overlap one another instead of standing on a floor: a darker edge, growing with
-// the icon, keeps each apart from the one behind it at small sizes. Shading by lightness counts
-// red and blue among the pale colours here, which keeps their glow soft against the bright yellow.
+// the icon, keeps each apart from the one behind it at small sizes. Unlike the board, the icon
+// shades by lightness, which counts red and blue among the pale colours: that is the icon as
+// desktops already show it.
 ball_painting::Look icon_look(int kind, const QRectF& box)
 {
     const QColor base = ball_painting::colour(kind);
