@@ -3,28 +3,52 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 #include <stdexcept>
 
-// The message is in the player's language, made when the error is raised; in the templates
-// %1 is the file name and %2 the system's reason.
+// Made from an English template whose %1, %2 the arguments fill (the file name, the system's
+// reason): message() is in the player's language, for the error box; what() stays English,
+// for standard error and bug reports.
 class LibraryError : public std::runtime_error {
 public:
-    explicit LibraryError(const QString& message) : std::runtime_error(message.toStdString()) {}
-    QString message() const { return QString::fromStdString(what()); }
+    LibraryError(const char* text, const QStringList& arguments)
+        : std::runtime_error(fill(QString::fromLatin1(text), arguments).toStdString()),
+          message_(fill(QCoreApplication::translate("LibraryError", text), arguments))
+    {
+    }
+    QString message() const { return message_; }
+
+private:
+    // All at once, so that a file name holding "%2" stays as it is.
+    static QString fill(const QString& text, const QStringList& arguments)
+    {
+        switch (arguments.size()) {
+        case 0: return text;
+        case 1: return text.arg(arguments[0]);
+        default: return text.arg(arguments[0], arguments[1]);
+        }
+    }
+
+    QString message_;
 };
 
 class FileOpenError : public LibraryError {
 public:
-    explicit FileOpenError(const QString& file_name) : LibraryError(QCoreApplication::translate("LibraryError", "Cannot open file %1").arg(file_name)) {}
+    explicit FileOpenError(const QString& file_name)
+        : LibraryError(QT_TRANSLATE_NOOP("LibraryError", "Cannot open file %1"), {file_name})
+    {
+    }
 };
 
 class InvalidBitmapError : public LibraryError {
 public:
-    InvalidBitmapError() : LibraryError(QCoreApplication::translate("LibraryError", "Bitmap image is not valid")) {}
+    InvalidBitmapError() : LibraryError(QT_TRANSLATE_NOOP("LibraryError", "Bitmap image is not valid"), {}) {}
 };
 
 class FileWriteError : public LibraryError {
 public:
     FileWriteError(const QString& file_name, const QString& reason)
-        : LibraryError(QCoreApplication::translate("LibraryError", "Cannot write file %1 (%2)").arg(file_name, reason)) {}
+        : LibraryError(QT_TRANSLATE_NOOP("LibraryError", "Cannot write file %1 (%2)"), {file_name, reason})
+    {
+    }
 };

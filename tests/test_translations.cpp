@@ -10,6 +10,7 @@
 #include "fixtures/main_window_fixture.h"
 #include "fixtures/modal.h"
 #include "platform/handler.h"
+#include "platform/library_error.h"
 #include "platform/tmemo.h"
 #include "platform/translations.h"
 
@@ -264,7 +265,7 @@ TEST_F(LanguageFixture, aCatalogueWithTextsUnfinishedOrMissingShowsThoseInEnglis
                                   "&About"}));
 }
 
-TEST_F(LanguageFixture, anErrorNamesTheFileInThePlayersLanguage)
+TEST_F(LanguageFixture, anErrorBoxNamesTheFileInThePlayersLanguageWhileStandardErrorStaysEnglish)
 {
     install_translations(QStringLiteral("de"));
     start();
@@ -272,6 +273,10 @@ TEST_F(LanguageFixture, anErrorNamesTheFileInThePlayersLanguage)
     ModalAnswers answers;
     guarded([] { Form1->engine->set_field(40, 19); });
     EXPECT_EQ(answers.messages().value(0), QStringLiteral("Die Datei blue0007.bmp kann nicht geöffnet werden."));
+    // What goes to standard error stays English, and a file name is never read as a template.
+    const FileWriteError error(QStringLiteral("a%2b.bmp"), QStringLiteral("Keine Berechtigung"));
+    EXPECT_STREQ(error.what(), "Cannot write file a%2b.bmp (Keine Berechtigung)");
+    EXPECT_EQ(error.message(), QStringLiteral("Die Datei a%2b.bmp kann nicht geschrieben werden (Keine Berechtigung)"));
 }
 
 // What is stored does not change with the language
