@@ -3,6 +3,8 @@
 
 #include "ui_main_window.h"
 
+#include "app/keyboard_play.h"
+
 #include "dialogs/about.h"
 #include "dialogs/enter_name.h"
 #include "dialogs/game_over.h"
@@ -14,6 +16,7 @@
 #include "platform/handler.h"
 #include "platform/ttimer.h"
 #include "view/animation.h"
+#include "view/keyboard_cursor.h"
 #include "view/lcd.h"
 
 #include <QLayout>
@@ -35,6 +38,9 @@ TForm1::TForm1(QWidget* owner) : QMainWindow(owner), ui(std::make_unique<Ui::TFo
     // The label sizes itself to its text, so "Next Balls:" is never clipped whatever face
     // stands in for Arial.
     ui->incoming->resize(qMax(ui->incoming->width(), ui->incoming->sizeHint().width()), ui->incoming->height());
+
+    keyboard_cursor = new KeyboardCursor(ui->client);
+    new KeyboardPlay(this, keyboard_cursor);
 
     movetimer = new TTimer(this, 100, [this] { move(); });
     highlighttimer = new TTimer(this, 150, [this] { highlight_selected(); });

@@ -11,6 +11,7 @@ namespace Ui {
 class TForm1;
 }
 
+class KeyboardCursor;
 class Spielklasse;
 class TDlg;
 class TTimer;
@@ -45,6 +46,8 @@ public:
     TTimer* highlighttimer = nullptr;
     TDlg* game_over_dialog = nullptr;
     Spielklasse* engine = nullptr;
+    // The frame that the arrow keys move over the board; hidden until the first arrow key.
+    KeyboardCursor* keyboard_cursor = nullptr;
 
     // Set once `init` has built the whole board; ticks and New Game act only on a whole board.
     bool board_ready() const { return board_ready_; }
