@@ -4,6 +4,7 @@
 #include "ui_main_window.h"
 
 #include "app/keyboard_play.h"
+#include "app/quiet_timers.h"
 
 #include "dialogs/about.h"
 #include "dialogs/enter_name.h"
@@ -44,6 +45,7 @@ TForm1::TForm1(QWidget* owner) : QMainWindow(owner), ui(std::make_unique<Ui::TFo
 
     movetimer = new TTimer(this, 100, [this] { move(); });
     highlighttimer = new TTimer(this, 150, [this] { highlight_selected(); });
+    new QuietTimers(this);
 
     const auto on = [this](QAction* action, void (TForm1::*handler)()) {
         connect(action, &QAction::triggered, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
@@ -58,6 +60,7 @@ TForm1::TForm1(QWidget* owner) : QMainWindow(owner), ui(std::make_unique<Ui::TFo
 TForm1::~TForm1()
 {
     delete engine;
+    engine = nullptr;
     if (Form1 == this) Form1 = nullptr;
 }
 
