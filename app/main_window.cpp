@@ -15,6 +15,7 @@
 #include "engine/spielklasse.h"
 #include "engine/tmyimage.h"
 #include "platform/handler.h"
+#include "platform/screen_fit.h"
 #include "platform/ttimer.h"
 #include "view/animation.h"
 #include "view/keyboard_cursor.h"
@@ -67,6 +68,7 @@ TForm1::~TForm1()
 void TForm1::init()
 {
     QMainWindow::move(300, 100);
+    keep_on_screen(this);
     engine = new Spielklasse(this, 9, 9);
     game_over_dialog = new TDlg(this);
     create_board_sprites(ui->client, engine);
@@ -111,6 +113,15 @@ void TForm1::exit()
     delete about_box;
     about_box = nullptr;
     close();
+}
+
+bool TForm1::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && fit_once_framed_) {
+        fit_once_framed_ = false;
+        keep_on_screen(this);
+    }
+    return QMainWindow::event(event);
 }
 
 QWidget* TForm1::client_area() { return ui->client; }

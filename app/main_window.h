@@ -52,9 +52,14 @@ public:
     // Set once `init` has built the whole board; ticks and New Game act only on a whole board.
     bool board_ready() const { return board_ready_; }
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     std::unique_ptr<Ui::TForm1> ui;
     bool board_ready_ = false;
+    // Until the first activation, when the window manager's frame is known.
+    bool fit_once_framed_ = true;
 };
 
 extern TForm1* Form1;

@@ -2,6 +2,7 @@
 #include "platform/tform.h"
 
 #include "platform/handler.h"
+#include "platform/screen_fit.h"
 
 #include <QEvent>
 
@@ -25,10 +26,29 @@ void TForm::set_modal_result(int result)
     done(result == mrOk ? QDialog::Accepted : QDialog::Rejected);
 }
 
-void TForm::set_position(int left, int top) { move(left, top); }
+void TForm::set_position(int left, int top)
+{
+    move(left, top);
+    keep_on_screen(this);
+}
+
+void TForm::setVisible(bool visible)
+{
+    if (visible && !isVisible()) {
+        keep_on_screen(this);
+        fit_once_framed_ = true;
+    }
+    QDialog::setVisible(visible);
+}
 
 bool TForm::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate) guarded([this] { activated(); });
+    if (event->type() == QEvent::WindowActivate) {
+        guarded([this] { activated(); });
+        if (fit_once_framed_) {
+            fit_once_framed_ = false;
+            keep_on_screen(this);
+        }
+    }
     return QDialog::event(event);
 }
