@@ -3,7 +3,9 @@
 
 #include "engine/game_window.h"
 
+#include <QColor>
 #include <QMainWindow>
+#include <QPalette>
 
 #include <memory>
 
@@ -54,8 +56,11 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void show_label_in_theme();
+
     std::unique_ptr<Ui::TForm1> ui;
     bool board_ready_ = false;
     // Until the first activation, when the window manager's frame is known.
@@ -63,3 +68,6 @@ private:
 };
 
 extern TForm1* Form1;
+
+// The colour of "Next Balls:" on a window with this palette.
+QColor next_balls_colour(const QPalette& window_palette);

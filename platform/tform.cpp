@@ -8,7 +8,9 @@
 
 TForm::TForm(QWidget* owner) : QDialog(owner)
 {
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // A dialog's fixed frame has a title and a close button, nothing to minimise or maximise.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
 }
 
 int TForm::ShowModal()
