@@ -30,8 +30,9 @@ void TForm::set_modal_result(int result)
 
 void TForm::set_position(int left, int top)
 {
-    move(left, top);
-    keep_on_screen(this);
+    // One move, straight to the place that fits: a shown window that is sent somewhere and
+    // back lands where the window manager last understood it.
+    move_frame(this, fitted_place(this, QPoint(left, top)));
 }
 
 void TForm::setVisible(bool visible)
