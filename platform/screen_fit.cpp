@@ -47,26 +47,12 @@ QPoint fitted_position(const QRect& frame, const QRect& available)
             fitted(frame.y(), frame.height(), available.y(), available.height())};
 }
 
-QPoint fitted_place(const QWidget* window, const QPoint& place)
-{
-    const QRect frame(place, window->geometry().marginsAdded(expected_margins(window)).size());
-    QScreen* screen = QGuiApplication::screenAt(frame.topLeft());
-    if (screen == nullptr) screen = window->screen();
-    if (screen == nullptr) return place;
-    return fitted_position(frame, screen->availableGeometry());
-}
-
 void keep_on_screen(QWidget* window)
 {
-    const QMargins margins = expected_margins(window);
-    const QPoint now = window->geometry().topLeft() - QPoint(margins.left(), margins.top());
-    const QPoint place = fitted_place(window, now);
-    if (place != now) move_frame(window, place);
-}
-
-void move_frame(QWidget* window, const QPoint& place)
-{
-    const QMargins margins = expected_margins(window);
-    const QRect inside(place + QPoint(margins.left(), margins.top()), window->size());
-    if (inside != window->geometry()) window->setGeometry(inside);
+    const QRect frame = window->geometry().marginsAdded(expected_margins(window));
+    QScreen* screen = QGuiApplication::screenAt(frame.topLeft());
+    if (screen == nullptr) screen = window->screen();
+    if (screen == nullptr) return;
+    const QPoint place = fitted_position(frame, screen->availableGeometry());
+    if (place != frame.topLeft()) window->move(place);
 }

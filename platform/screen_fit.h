@@ -15,11 +15,3 @@ QPoint fitted_position(const QRect& frame, const QRect& available);
 // available area of the screen it stands on. Before the window manager has framed it, the
 // frame of a window it has already framed stands in for its own.
 void keep_on_screen(QWidget* window);
-
-// Where the window's frame goes when it is to stand at `place`, moved just enough to fit.
-QPoint fitted_place(const QWidget* window, const QPoint& place);
-
-// Puts a top-level window's frame at `place` by placing its inside, its frame's size known
-// or expected. Placed by its frame instead, a window the platform has not yet seen framed
-// lands off by the frame's size under some window managers.
-void move_frame(QWidget* window, const QPoint& place);

@@ -30,9 +30,8 @@ void TForm::set_modal_result(int result)
 
 void TForm::set_position(int left, int top)
 {
-    // One move, straight to the place that fits: a shown window that is sent somewhere and
-    // back lands where the window manager last understood it.
-    move_frame(this, fitted_place(this, QPoint(left, top)));
+    move(left, top);
+    keep_on_screen(this);
 }
 
 void TForm::setVisible(bool visible)
