@@ -1,4 +1,4 @@
-// The main window: menu, timers, the board and the game-end steps that the engine asks for.
+// The main window: menu, timers, the board, the score counter and the game-end steps that the engine asks for.
 #include "app/main_window.h"
 
 #include "ui_main_window.h"
@@ -6,6 +6,7 @@
 #include "app/keyboard_play.h"
 #include "app/quiet_timers.h"
 
+#include "app/title.h"
 #include "dialogs/about.h"
 #include "dialogs/enter_name.h"
 #include "dialogs/game_over.h"
@@ -13,12 +14,14 @@
 #include "dialogs/hscores.h"
 #include "engine/score_table.h"
 #include "engine/spielklasse.h"
-#include "engine/tmyimage.h"
 #include "platform/handler.h"
 #include "platform/screen_fit.h"
+#include "platform/tform.h"
 #include "platform/ttimer.h"
 #include "view/animation.h"
+#include "view/board_sprites.h"
 #include "view/keyboard_cursor.h"
+#include "view/layout.h"
 #include "view/lcd.h"
 
 #include <QLayout>
@@ -28,7 +31,8 @@ TForm1* Form1 = nullptr;
 TForm1::TForm1(QWidget* owner) : QMainWindow(owner), ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);
-    ui->client->setFixedSize(360, 410);
+    setWindowTitle(game_title());
+    ui->client->setFixedSize(layout::client_width, layout::client_height);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     // A window of fixed size can be minimised and closed, but there is nothing to maximise.
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -60,20 +64,20 @@ TForm1::TForm1(QWidget* owner) : QMainWindow(owner), ui(std::make_unique<Ui::TFo
 
 TForm1::~TForm1()
 {
-    delete engine;
-    engine = nullptr;
     if (Form1 == this) Form1 = nullptr;
 }
 
 void TForm1::init()
 {
-    QMainWindow::move(300, 100);
+    place_window(*this, QPoint(300, 100));
     keep_on_screen(this);
-    engine = new Spielklasse(this, 9, 9);
+    engine = std::make_unique<Spielklasse>(this, 9, 9);
+    score_counter = create_score_counter(ui->client);
     game_over_dialog = new TDlg(this);
-    create_board_sprites(ui->client, engine);
+    create_board_sprites(ui->client, engine.get());
     board_ready_ = true;
-    start_first_game(ui->client, engine);
+    create_preview_sprites(ui->client, engine.get());
+    engine->spawn_first_balls();
 }
 
 void TForm1::move()
@@ -102,16 +106,12 @@ void TForm1::AboutClick() { about_box->ShowModal(); }
 
 void TForm1::exit()
 {
+    // Ticks and clicks stop before the engine goes, so none reaches it afterwards; the sprites,
+    // the counter and the game-over dialog go with this window, the other windows with the application.
     movetimer->stop();
     highlighttimer->stop();
     board_ready_ = false;
-    delete engine;
-    engine = nullptr;
-    for (TMyImage* cell : cells) delete cell;
-    delete game_over_dialog;
-    game_over_dialog = nullptr;
-    delete about_box;
-    about_box = nullptr;
+    engine.reset();
     close();
 }
 
@@ -145,20 +145,28 @@ bool TForm1::event(QEvent* event)
     return QMainWindow::event(event);
 }
 
-QWidget* TForm1::client_area() { return ui->client; }
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    // A result that could not be saved is not dropped silently at the end: one more try,
+    // and a box when that fails too.
+    if (Highscores != nullptr && Highscores->has_unsaved_results()) guarded([] { Highscores->save_unsaved_results(); });
+    QMainWindow::closeEvent(event);
+}
+
+void TForm1::show_score(int score)
+{
+    if (score_counter != nullptr) score_counter->set_number(score);
+}
 
 void TForm1::enter_highscore()
 {
-    const int score = engine->score_display->get_number();
-    TextLines& table = Highscores->table();
-    const int position = insertion_position(table, score);
-    if (position < 0) return;
-    make_room(table, position);
+    const int score = engine->score;
+    if (insertion_position(Highscores->table(), score) < 0) return;
     name_enter->ShowModal();
-    table.insert(position, build_score_line(position + 1, score, name_enter->name()));
     // A table that cannot be saved is reported, and the game still ends: the new line
-    // stays in the table shown below and goes into the file with the next save.
-    guarded([] { Highscores->save_table(); });
+    // stays in the table shown below and goes into the file with the next save, or at Quit.
+    guarded([score] { Highscores->enter_result(score, name_enter->name()); });
     Highscores->ShowModal();
 }
 

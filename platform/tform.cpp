@@ -5,6 +5,13 @@
 #include "platform/screen_fit.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+
+void place_window(QWidget& window, QPoint top_left)
+{
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
+    window.move(top_left);
+}
 
 TForm::TForm(QWidget* owner) : QDialog(owner)
 {
@@ -30,7 +37,7 @@ void TForm::set_modal_result(int result)
 
 void TForm::set_position(int left, int top)
 {
-    move(left, top);
+    place_window(*this, QPoint(left, top));
     keep_on_screen(this);
 }
 
