@@ -28,6 +28,9 @@ public:
     void set_bounds(int left, int top, int width, int height);
     void Repaint();
 
+    // A click as the left button gives it, for the keys that stand in for the mouse.
+    void click();
+
 protected:
     // Called for a left-button click; the sprites override it.
     virtual void Click() {}
