@@ -14,6 +14,7 @@
 #include "platform/handler.h"
 #include "platform/ttimer.h"
 #include "view/animation.h"
+#include "view/board_accessible.h"
 #include "view/lcd.h"
 
 #include <QLayout>
@@ -22,6 +23,8 @@ TForm1* Form1 = nullptr;
 
 TForm1::TForm1(QWidget* owner) : QMainWindow(owner), ui(std::make_unique<Ui::TForm1>())
 {
+    // Before any widget exists, so that every sprite gets the interface that names it.
+    install_accessible_factory();
     ui->setupUi(this);
     ui->client->setFixedSize(360, 410);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -51,6 +54,7 @@ TForm1::TForm1(QWidget* owner) : QMainWindow(owner), ui(std::make_unique<Ui::TFo
 
 TForm1::~TForm1()
 {
+    delete accessibility;
     delete engine;
     if (Form1 == this) Form1 = nullptr;
 }
@@ -63,6 +67,7 @@ void TForm1::init()
     create_board_sprites(ui->client, engine);
     board_ready_ = true;
     start_first_game(ui->client, engine);
+    accessibility = new BoardAccessibility(ui->client, engine, this);
 }
 
 void TForm1::move()
@@ -94,6 +99,8 @@ void TForm1::exit()
     movetimer->stop();
     highlighttimer->stop();
     board_ready_ = false;
+    delete accessibility;
+    accessibility = nullptr;
     delete engine;
     engine = nullptr;
     for (TMyImage* cell : cells) delete cell;

@@ -11,6 +11,7 @@ namespace Ui {
 class TForm1;
 }
 
+class BoardAccessibility;
 class Spielklasse;
 class TDlg;
 class TTimer;
@@ -45,6 +46,8 @@ public:
     TTimer* highlighttimer = nullptr;
     TDlg* game_over_dialog = nullptr;
     Spielklasse* engine = nullptr;
+    // What a screen reader reads of the board; built with the first game, gone before the engine.
+    BoardAccessibility* accessibility = nullptr;
 
     // Set once `init` has built the whole board; ticks and New Game act only on a whole board.
     bool board_ready() const { return board_ready_; }

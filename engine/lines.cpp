@@ -1,5 +1,6 @@
 // Lines of five or more through a ball that has come to rest: jokers, removal and scoring.
 #include "engine/color_value.h"
+#include "engine/game_events.h"
 #include "engine/spielklasse.h"
 #include "engine/tmyimage.h"
 #include "platform/assertion.h"
@@ -138,7 +139,9 @@ bool Spielklasse::check_lines(int field)
         }
     }
     if (removed == 0) return false;
+    const int score_before = score_display->get_number();
     add_score(removed);
+    if (events != nullptr) events->line_removed(removed + 1, score_display->get_number() - score_before);
     ball_count -= removed + 1;
     start_vanish(field);
     end_walk_if_ball_removed();

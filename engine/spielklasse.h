@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 
+class GameEvents;
 class GameWindow;
 class TMyImage;
 class QWidget;
@@ -67,6 +68,8 @@ public:
     std::array<int, 81> distance{};
     std::unique_ptr<lcd> score_display;
     GameWindow* form = nullptr;
+    // Told of lines, spawns, unreachable targets and game ends; none when nobody follows.
+    GameEvents* events = nullptr;
 
     // How many steps the last route search made, for the benchmarks and tests.
     int route_pushes = 0;

@@ -17,6 +17,7 @@ void TImage::load_from_file(const QString& file_name)
     picture_ = read_bitmap(file_name);
     picture_file_ = file_name;
     update();
+    emit picture_changed();
 }
 
 void TImage::set_picture(const QImage& picture)
@@ -24,6 +25,7 @@ void TImage::set_picture(const QImage& picture)
     picture_ = picture;
     picture_file_.clear();
     update();
+    emit picture_changed();
 }
 
 void TImage::set_bounds(int left, int top, int width, int height) { setGeometry(left, top, width, height); }

@@ -23,6 +23,10 @@ public:
     void set_bounds(int left, int top, int width, int height);
     void Repaint();
 
+signals:
+    // After every new picture, so that what reads the picture's meaning can follow it.
+    void picture_changed();
+
 protected:
     // Called for a left-button click; the sprites override it.
     virtual void Click() {}
