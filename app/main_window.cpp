@@ -3,6 +3,9 @@
 
 #include "ui_main_window.h"
 
+#include "app/keyboard_play.h"
+#include "app/quiet_timers.h"
+
 #include "dialogs/about.h"
 #include "dialogs/enter_name.h"
 #include "dialogs/game_over.h"
@@ -15,6 +18,7 @@
 #include "platform/ttimer.h"
 #include "view/animation.h"
 #include "view/board_accessible.h"
+#include "view/keyboard_cursor.h"
 #include "view/lcd.h"
 
 #include <QLayout>
@@ -39,8 +43,12 @@ TForm1::TForm1(QWidget* owner) : QMainWindow(owner), ui(std::make_unique<Ui::TFo
     // stands in for Arial.
     ui->incoming->resize(qMax(ui->incoming->width(), ui->incoming->sizeHint().width()), ui->incoming->height());
 
+    keyboard_cursor = new KeyboardCursor(ui->client);
+    new KeyboardPlay(this, keyboard_cursor);
+
     movetimer = new TTimer(this, 100, [this] { move(); });
     highlighttimer = new TTimer(this, 150, [this] { highlight_selected(); });
+    new QuietTimers(this);
 
     const auto on = [this](QAction* action, void (TForm1::*handler)()) {
         connect(action, &QAction::triggered, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
@@ -56,6 +64,7 @@ TForm1::~TForm1()
 {
     delete accessibility;
     delete engine;
+    engine = nullptr;
     if (Form1 == this) Form1 = nullptr;
 }
 
@@ -68,6 +77,7 @@ void TForm1::init()
     board_ready_ = true;
     start_first_game(ui->client, engine);
     accessibility = new BoardAccessibility(ui->client, engine, this);
+    connect(keyboard_cursor, &KeyboardCursor::moved, accessibility, &BoardAccessibility::cursor_moved);
 }
 
 void TForm1::move()

@@ -12,6 +12,7 @@ class TForm1;
 }
 
 class BoardAccessibility;
+class KeyboardCursor;
 class Spielklasse;
 class TDlg;
 class TTimer;
@@ -48,6 +49,8 @@ public:
     Spielklasse* engine = nullptr;
     // What a screen reader reads of the board; built with the first game, gone before the engine.
     BoardAccessibility* accessibility = nullptr;
+    // The frame that the arrow keys move over the board; hidden until the first arrow key.
+    KeyboardCursor* keyboard_cursor = nullptr;
 
     // Set once `init` has built the whole board; ticks and New Game act only on a whole board.
     bool board_ready() const { return board_ready_; }

@@ -32,6 +32,11 @@ void TImage::set_bounds(int left, int top, int width, int height) { setGeometry(
 
 void TImage::Repaint() { update(); }
 
+void TImage::click()
+{
+    guarded([this] { Click(); });
+}
+
 void TImage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -48,5 +53,5 @@ void TImage::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool clicked = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
-    if (clicked) guarded([this] { Click(); });
+    if (clicked) click();
 }

@@ -23,6 +23,9 @@ public:
     void set_bounds(int left, int top, int width, int height);
     void Repaint();
 
+    // A click as the left button gives it, for the keys that stand in for the mouse.
+    void click();
+
 signals:
     // After every new picture, so that what reads the picture's meaning can follow it.
     void picture_changed();
