@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench fuzz soak install-check clean
+.PHONY: deps configure build run test bench fuzz soak install-check deb clean
 
 deps:
 	@scripts/install-deps
@@ -22,6 +22,10 @@ test: deps build
 	@scripts/test-sanitized
 	@scripts/fuzz 60
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The Debian package orbalo_<version>_amd64.deb, in $(BUILD).
+deb: deps build
+	@cd $(BUILD) && cpack
 
 bench: deps build
 	@scripts/bench $(BUILD)
