@@ -16,6 +16,7 @@
 #include <QWindow>
 
 #include <climits>
+#include <utility>
 
 namespace {
 
@@ -361,7 +362,11 @@ BoardAccessibility::BoardAccessibility(QWidget* client, Spielklasse* game, QObje
 
     for (int cell = 0; cell < board_cells; ++cell) {
         cell_names_[cell] = cell_name(cell);
-        connect(cells[cell], &TImage::picture_changed, this, &BoardAccessibility::changed);
+        // Every change of a cell's name comes with a new picture: only those cells are read again.
+        connect(cells[cell], &TImage::picture_changed, this, [this, cell] {
+            redrawn_.set(std::size_t(cell));
+            changed();
+        });
     }
     for (int slot = 0; slot < preview_slots; ++slot) {
         preview_names_[slot] = preview_name(slot);
@@ -454,7 +459,9 @@ void BoardAccessibility::changed()
 void BoardAccessibility::tell()
 {
     telling_ = false;
+    const std::bitset<board_cells> redrawn = std::exchange(redrawn_, {});
     for (int cell = 0; cell < board_cells; ++cell) {
+        if (!redrawn.test(std::size_t(cell))) continue;
         QString name = cell_name(cell);
         if (name == cell_names_[cell]) continue;
         cell_names_[cell] = std::move(name);

@@ -3,12 +3,14 @@
 #pragma once
 
 #include "engine/game_events.h"
+#include "engine/tmyimage.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <bitset>
 
 class QWidget;
 class Spielklasse;
@@ -64,8 +66,10 @@ private:
     QObject score_object_;
     QObject status_object_;
 
-    std::array<QString, 81> cell_names_;
-    std::array<QString, 3> preview_names_;
+    std::array<QString, board_cells> cell_names_;
+    // The cells whose pictures changed since the reader was last told.
+    std::bitset<board_cells> redrawn_;
+    std::array<QString, preview_slots> preview_names_;
     int selected_cell_ = -1;
     int score_ = 0;
     int focus_cell_ = -1;
