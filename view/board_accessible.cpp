@@ -377,10 +377,10 @@ BoardAccessibility::BoardAccessibility(QWidget* client, Spielklasse* game, QObje
                 &BoardAccessibility::changed);
     score_ = score();
     selected_cell_ = game_->selected != nullptr ? game_->selected->Tag : -1;
-    // Back from a dialog, the main window's focus returns to a widget: the reader is told the
-    // cursor's cell again, after Qt has told it of that widget.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now == nullptr || now->window() != client_->window()) return;
+    // Back from a dialog the main window is active again: the reader is told the cursor's cell
+    // again, after Qt has told it of the window.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* now) {
+        if (now == nullptr || now != client_->window()->windowHandle()) return;
         QMetaObject::invokeMethod(this, [this] { cursor_moved(focus_cell_); }, Qt::QueuedConnection);
     });
     game_->events = this;

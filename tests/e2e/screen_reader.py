@@ -270,6 +270,8 @@ class ScreenReaderPlayer(play.Player):
                 check(len(announced) == 1, "the line was announced %r times in %s" % (len(announced), said))
                 check(r.fresh(self.score_label).name == "Score %d" % game.score, "the score reads %r"
                       % self.score_label.name)
+                value = self.score_label.queryValue().currentValue
+                check(value == game.score, "the score's value is %r" % value)
                 self.passed("move %d (keys only) removes a line: announced once %r; the score reads %r"
                             % (number, wanted, self.score_label.name))
             else:
@@ -325,11 +327,18 @@ class ScreenReaderPlayer(play.Player):
                 (("alt+h", "a"), "About Orbalo", [("image", "Orbalo"), ("push button", "OK!")]),
                 (("alt+h", "r"), "help", [("push button", "Got it...")])):
             self.keys(*keys)
+            self.reader.forget()
             texts = self.dialog_reads(name, wanted)
+            # Back on the board (a window manager gives the main window the keyboard again), the
+            # reader is on the cursor's cell again.
+            self.display.focus(self.main)
+            here = self.cell(self.cursor).name
+            wait_for("the focus back on %s" % here, lambda: self.reader.heard("focus", lambda n: n == here))
             body = [t for role, t in texts if role == "text text"]
             first = "Orbalo Version 1.0 Beta" if name == "About Orbalo" else "Rules:"
             check(body and first in body[0], "the %r window's text reads %s" % (name, body))
-        self.passed("About and Rules read their text, picture and button, and close with Return")
+        self.passed("About and Rules read their text, picture and button, and close with Return; the focus returns "
+                    "to the cursor's cell")
 
     def play(self):
         self.prepare_run_dir()
