@@ -15,6 +15,7 @@
 #include "engine/spielklasse.h"
 #include "engine/tmyimage.h"
 #include "platform/handler.h"
+#include "platform/screen_fit.h"
 #include "platform/tform.h"
 #include "platform/ttimer.h"
 #include "view/animation.h"
@@ -33,13 +34,13 @@ TForm1::TForm1(QWidget* owner) : QMainWindow(owner), ui(std::make_unique<Ui::TFo
     ui->setupUi(this);
     ui->client->setFixedSize(360, 410);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+    // A window of fixed size can be minimised and closed, but there is nothing to maximise.
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     QFont label_font(QStringLiteral("Arial"));
     label_font.setPixelSize(16);
     ui->incoming->setFont(label_font);
-    QPalette label_palette = ui->incoming->palette();
-    label_palette.setColor(QPalette::WindowText, Qt::black);
-    ui->incoming->setPalette(label_palette);
+    show_label_in_theme();
     // The label sizes itself to its text, so "Next Balls:" is never clipped whatever face
     // stands in for Arial.
     ui->incoming->resize(qMax(ui->incoming->width(), ui->incoming->sizeHint().width()), ui->incoming->height());
@@ -120,6 +121,36 @@ void TForm1::exit()
     delete about_box;
     about_box = nullptr;
     close();
+}
+
+QColor next_balls_colour(const QPalette& window_palette)
+{
+    // Designed black; on a dark theme's window that cannot be read, and the theme's own text
+    // colour for that window can.
+    const QColor background = window_palette.color(QPalette::Window);
+    return background.lightness() < 128 ? window_palette.color(QPalette::WindowText) : QColor(Qt::black);
+}
+
+void TForm1::show_label_in_theme()
+{
+    QPalette label_palette = ui->incoming->palette();
+    label_palette.setColor(QPalette::WindowText, next_balls_colour(palette()));
+    ui->incoming->setPalette(label_palette);
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange) show_label_in_theme();
+    QMainWindow::changeEvent(event);
+}
+
+bool TForm1::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && fit_once_framed_) {
+        fit_once_framed_ = false;
+        keep_on_screen(this);
+    }
+    return QMainWindow::event(event);
 }
 
 QWidget* TForm1::client_area() { return ui->client; }

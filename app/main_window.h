@@ -3,7 +3,9 @@
 
 #include "engine/game_window.h"
 
+#include <QColor>
 #include <QMainWindow>
+#include <QPalette>
 
 #include <memory>
 
@@ -55,9 +57,20 @@ public:
     // Set once `init` has built the whole board; ticks and New Game act only on a whole board.
     bool board_ready() const { return board_ready_; }
 
+protected:
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
 private:
+    void show_label_in_theme();
+
     std::unique_ptr<Ui::TForm1> ui;
     bool board_ready_ = false;
+    // Until the first activation, when the window manager's frame is known.
+    bool fit_once_framed_ = true;
 };
 
 extern TForm1* Form1;
+
+// The colour of "Next Balls:" on a window with this palette.
+QColor next_balls_colour(const QPalette& window_palette);
