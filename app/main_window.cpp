@@ -1,11 +1,11 @@
-// The main window: menu, timers, the board and the game-end steps that the engine asks for.
+// The main window: menu, timers, the board, the score counter and the game-end steps that the engine asks for.
 #include "app/main_window.h"
 
 #include "ui_main_window.h"
 
 #include "app/keyboard_play.h"
 #include "app/quiet_timers.h"
-
+#include "app/title.h"
 #include "dialogs/about.h"
 #include "dialogs/enter_name.h"
 #include "dialogs/game_over.h"
@@ -13,14 +13,15 @@
 #include "dialogs/hscores.h"
 #include "engine/score_table.h"
 #include "engine/spielklasse.h"
-#include "engine/tmyimage.h"
 #include "platform/handler.h"
 #include "platform/screen_fit.h"
 #include "platform/tform.h"
 #include "platform/ttimer.h"
 #include "view/animation.h"
 #include "view/board_accessible.h"
+#include "view/board_sprites.h"
 #include "view/keyboard_cursor.h"
+#include "view/layout.h"
 #include "view/lcd.h"
 
 #include <QLayout>
@@ -32,7 +33,8 @@ TForm1::TForm1(QWidget* owner) : QMainWindow(owner), ui(std::make_unique<Ui::TFo
     // Before any widget exists, so that every sprite gets the interface that names it.
     install_accessible_factory();
     ui->setupUi(this);
-    ui->client->setFixedSize(360, 410);
+    setWindowTitle(game_title());
+    ui->client->setFixedSize(layout::client_width, layout::client_height);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     // A window of fixed size can be minimised and closed, but there is nothing to maximise.
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -64,22 +66,21 @@ TForm1::TForm1(QWidget* owner) : QMainWindow(owner), ui(std::make_unique<Ui::TFo
 
 TForm1::~TForm1()
 {
-    delete accessibility;
-    delete engine;
-    engine = nullptr;
     if (Form1 == this) Form1 = nullptr;
 }
 
 void TForm1::init()
 {
     place_window(*this, QPoint(300, 100));
-    engine = new Spielklasse(this, 9, 9);
+    engine = std::make_unique<Spielklasse>(this, 9, 9);
+    score_counter = create_score_counter(ui->client);
     game_over_dialog = new TDlg(this);
-    create_board_sprites(ui->client, engine);
+    create_board_sprites(ui->client, engine.get());
     board_ready_ = true;
-    start_first_game(ui->client, engine);
-    accessibility = new BoardAccessibility(ui->client, engine, this);
-    connect(keyboard_cursor, &KeyboardCursor::moved, accessibility, &BoardAccessibility::cursor_moved);
+    create_preview_sprites(ui->client, engine.get());
+    engine->spawn_first_balls();
+    accessibility = std::make_unique<BoardAccessibility>(ui->client, engine.get(), score_counter.get());
+    connect(keyboard_cursor, &KeyboardCursor::moved, accessibility.get(), &BoardAccessibility::cursor_moved);
 }
 
 void TForm1::move()
@@ -108,18 +109,13 @@ void TForm1::AboutClick() { about_box->ShowModal(); }
 
 void TForm1::exit()
 {
+    // Ticks and clicks stop before the engine goes, so none reaches it afterwards; the sprites,
+    // the counter and the game-over dialog go with this window, the other windows with the application.
     movetimer->stop();
     highlighttimer->stop();
     board_ready_ = false;
-    delete accessibility;
-    accessibility = nullptr;
-    delete engine;
-    engine = nullptr;
-    for (TMyImage* cell : cells) delete cell;
-    delete game_over_dialog;
-    game_over_dialog = nullptr;
-    delete about_box;
-    about_box = nullptr;
+    accessibility.reset();
+    engine.reset();
     close();
 }
 
@@ -153,11 +149,14 @@ bool TForm1::event(QEvent* event)
     return QMainWindow::event(event);
 }
 
-QWidget* TForm1::client_area() { return ui->client; }
+void TForm1::show_score(int score)
+{
+    if (score_counter != nullptr) score_counter->set_number(score);
+}
 
 void TForm1::enter_highscore()
 {
-    const int score = engine->score_display->get_number();
+    const int score = engine->score;
     TextLines& table = Highscores->table();
     const int position = insertion_position(table, score);
     if (position < 0) return;

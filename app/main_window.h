@@ -1,4 +1,4 @@
-// The main window: menu, timers, the board and the game-end steps that the engine asks for.
+// The main window: menu, timers, the board, the score counter and the game-end steps that the engine asks for.
 #pragma once
 
 #include "engine/game_window.h"
@@ -18,6 +18,7 @@ class KeyboardCursor;
 class Spielklasse;
 class TDlg;
 class TTimer;
+class lcd;
 
 class TForm1 : public QMainWindow, public GameWindow {
     Q_OBJECT
@@ -40,17 +41,22 @@ public:
     void AboutClick();
     void exit();
 
-    // Game end, for the engine.
-    QWidget* client_area() override;
+    // The score and the game end, for the engine.
+    void show_score(int score) override;
     void enter_highscore() override;
     void show_game_over() override;
 
+    // The timers and the game-over dialog are this window's children.
     TTimer* movetimer = nullptr;
     TTimer* highlighttimer = nullptr;
     TDlg* game_over_dialog = nullptr;
-    Spielklasse* engine = nullptr;
-    // What a screen reader reads of the board; built with the first game, gone before the engine.
-    BoardAccessibility* accessibility = nullptr;
+    std::unique_ptr<Spielklasse> engine;
+    // Members go before the window's children, so the counter deletes its digit pictures
+    // while they still stand.
+    std::unique_ptr<lcd> score_counter;
+    // What a screen reader reads of the board; built with the first game, gone before the
+    // counter and the engine that it reads.
+    std::unique_ptr<BoardAccessibility> accessibility;
     // The frame that the arrow keys move over the board; hidden until the first arrow key.
     KeyboardCursor* keyboard_cursor = nullptr;
 

@@ -4,7 +4,6 @@
 #include "engine/game_window.h"
 #include "engine/spielklasse.h"
 #include "engine/tmyimage.h"
-#include "view/lcd.h"
 
 void Spielklasse::new_game()
 {
@@ -17,7 +16,7 @@ void Spielklasse::new_game()
         ~Ending() { flag = false; }
     } ending(ending_game_);
 
-    if (events != nullptr) events->game_ended(score_display->get_number());
+    if (events != nullptr) events->game_ended(score);
     form->enter_highscore();
     // Before the spawns below: a count left at 81 would make them end the game again.
     ball_count = 3;
@@ -25,7 +24,7 @@ void Spielklasse::new_game()
     moving = false;
     route->clear();
     spawned.fill(no_cell);
-    score_display->set_number(0);
+    set_score(0);
     form->show_game_over();
     for (int cell = 0; cell < board_cells; ++cell) set_field(cell, color_value::empty);
     vanishing.clear();

@@ -8,7 +8,6 @@
 #include "fixtures/modal.h"
 #include "view/board_accessible.h"
 #include "view/keyboard_cursor.h"
-#include "view/lcd.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -173,7 +172,7 @@ TEST_F(BoardAccessible, whatHappensIsAnnouncedOnTheStatusLineAsItHappens)
 TEST_F(BoardAccessible, theGameEndIsAnnouncedWhileItsFirstWindowIsOpen)
 {
     start_on(board_of_cases);
-    Form1->engine->score_display->set_number(3);
+    Form1->engine->set_score(3);
     QString said_while_open;
     ModalAnswers answers;
     answers.then([&said_while_open](QWidget* window) {

@@ -350,8 +350,8 @@ void install_accessible_factory()
     (void)installed;
 }
 
-BoardAccessibility::BoardAccessibility(QWidget* client, Spielklasse* game, QObject* owner)
-    : QObject(owner), client_(client), game_(game)
+BoardAccessibility::BoardAccessibility(QWidget* client, Spielklasse* game, const lcd* counter)
+    : client_(client), game_(game), counter_(counter)
 {
     install_accessible_factory();
     the_board = this;
@@ -372,9 +372,8 @@ BoardAccessibility::BoardAccessibility(QWidget* client, Spielklasse* game, QObje
         preview_names_[slot] = preview_name(slot);
         connect(preview_cells[slot], &TImage::picture_changed, this, &BoardAccessibility::changed);
     }
-    for (int digit = 1; digit <= game_->score_display->digits; ++digit)
-        connect(game_->score_display->digit_images->item_at(digit), &TImage::picture_changed, this,
-                &BoardAccessibility::changed);
+    for (int digit = 1; digit <= counter_->digits; ++digit)
+        connect(counter_->digit_images->item_at(digit), &TImage::picture_changed, this, &BoardAccessibility::changed);
     score_ = score();
     selected_cell_ = game_->selected != nullptr ? game_->selected->Tag : -1;
     // Back from a dialog the main window is active again: the reader is told the cursor's cell
@@ -394,8 +393,6 @@ BoardAccessibility::~BoardAccessibility()
 
 BoardAccessibility* BoardAccessibility::current() { return the_board; }
 
-const lcd* BoardAccessibility::score_counter() const { return game_->score_display.get(); }
-
 QString BoardAccessibility::cell_name(int cell) const
 {
     const int v = cells[cell] != nullptr ? cells[cell]->value : color_value::empty;
@@ -412,7 +409,7 @@ QString BoardAccessibility::preview_name(int slot) const
 
 QString BoardAccessibility::score_name() const { return tr("Score %1").arg(score()); }
 
-int BoardAccessibility::score() const { return game_->score_display->get_number(); }
+int BoardAccessibility::score() const { return game_->score; }
 
 bool BoardAccessibility::is_selected(int cell) const
 {

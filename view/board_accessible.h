@@ -23,8 +23,9 @@ void install_accessible_factory();
 class BoardAccessibility : public QObject, public GameEvents {
     Q_OBJECT
 public:
-    // `client` holds the board, preview and counter sprites of `game`, which must all exist.
-    BoardAccessibility(QWidget* client, Spielklasse* game, QObject* owner);
+    // `client` holds the board and preview sprites of `game` and the digits of its score
+    // `counter`, which must all exist and outlive this.
+    BoardAccessibility(QWidget* client, Spielklasse* game, const lcd* counter);
     ~BoardAccessibility() override;
 
     // The one instance the accessible interfaces read, or null.
@@ -44,7 +45,7 @@ public:
     const QString& announcement() const { return announcement_; }
 
     QWidget* client() const { return client_; }
-    const lcd* score_counter() const;
+    const lcd* score_counter() const { return counter_; }
     QObject* board_object() { return &board_object_; }
     QObject* score_object() { return &score_object_; }
     QObject* status_object() { return &status_object_; }
@@ -61,6 +62,7 @@ private:
 
     QWidget* client_;
     Spielklasse* game_;
+    const lcd* counter_;
     // The objects without a widget of their own: Qt's accessibility keys its interfaces by object.
     QObject board_object_;
     QObject score_object_;
