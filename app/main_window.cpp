@@ -5,6 +5,7 @@
 
 #include "app/keyboard_play.h"
 #include "app/quiet_timers.h"
+
 #include "app/title.h"
 #include "dialogs/about.h"
 #include "dialogs/enter_name.h"
@@ -72,6 +73,7 @@ TForm1::~TForm1()
 void TForm1::init()
 {
     place_window(*this, QPoint(300, 100));
+    keep_on_screen(this);
     engine = std::make_unique<Spielklasse>(this, 9, 9);
     score_counter = create_score_counter(ui->client);
     game_over_dialog = new TDlg(this);
@@ -148,6 +150,7 @@ bool TForm1::event(QEvent* event)
     }
     return QMainWindow::event(event);
 }
+
 
 void TForm1::closeEvent(QCloseEvent* event)
 {

@@ -1,6 +1,8 @@
 // Windows never partly off their screen: a window keeps its designed place unless that place would cut it off.
 #include "platform/screen_fit.h"
 
+#include "platform/tform.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMargins>
@@ -54,5 +56,5 @@ void keep_on_screen(QWidget* window)
     if (screen == nullptr) screen = window->screen();
     if (screen == nullptr) return;
     const QPoint place = fitted_position(frame, screen->availableGeometry());
-    if (place != frame.topLeft()) window->move(place);
+    if (place != frame.topLeft()) place_window(*window, place);
 }

@@ -11,7 +11,6 @@ void place_window(QWidget& window, QPoint top_left)
 {
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
     window.move(top_left);
-    keep_on_screen(&window);
 }
 
 TForm::TForm(QWidget* owner) : QDialog(owner)
@@ -36,7 +35,11 @@ void TForm::set_modal_result(int result)
     done(result == mrOk ? QDialog::Accepted : QDialog::Rejected);
 }
 
-void TForm::set_position(int left, int top) { place_window(*this, QPoint(left, top)); }
+void TForm::set_position(int left, int top)
+{
+    place_window(*this, QPoint(left, top));
+    keep_on_screen(this);
+}
 
 void TForm::setVisible(bool visible)
 {
