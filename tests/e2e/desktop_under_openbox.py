@@ -78,6 +78,8 @@ class Desktop(play.Player):
         self.display = ManagedDisplay(work, size)
         self.entry = entry
         self.extra_env = env or {}
+        # Device pixels per layout pixel, as the player's own drawing and clicks count them.
+        self.scale = int(self.extra_env.get("QT_SCALE_FACTOR", "1"))
 
     def launch(self, run_dir, log):
         self.display.env = dict(self.display.env, **self.extra_env)
@@ -85,10 +87,7 @@ class Desktop(play.Player):
 
     def find_origin(self):
         x, y, width, height = self.display.geometry(self.main)
-        self.origin = (x, y + height - play.CLIENT_SIZE[1] * self.scale())
-
-    def scale(self):
-        return int(self.extra_env.get("QT_SCALE_FACTOR", "1"))
+        self.origin = (x, y + height - play.CLIENT_SIZE[1] * self.scale)
 
     def frame(self, window):
         x, y, width, height = self.display.geometry(window)
@@ -187,7 +186,7 @@ class Desktop(play.Player):
     def close_about(self, window):
         x, y, _, _ = self.display.geometry(window)
         cx, cy = play.centre(play.ABOUT_OK)
-        self.display.click(x + cx * self.scale(), y + cy * self.scale())
+        self.display.click(x + cx * self.scale, y + cy * self.scale)
         self.wait_gone(window, "the About window")
 
     def at_scale_1(self):
