@@ -8,9 +8,7 @@ assets=$2
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 QT_QPA_PLATFORM=offscreen "$artgen" "$out"
-# The desktop icons in assets/icons are painted by the icon maker and compared with its output
-# by the icon tests; the generator renders everything else.
-if ! differences=$(diff -rq -x icons "$out" "$assets"); then
+if ! differences=$(diff -rq "$out" "$assets"); then
   echo "the generator's output differs from $assets:"
   echo "$differences" | sed "s|$out|rendered|g"
   exit 1

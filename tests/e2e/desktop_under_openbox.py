@@ -34,17 +34,11 @@ class ManagedDisplay(play.Display):
     """An X server of a given size with openbox running in it."""
 
     def __init__(self, work, size):
-        super().__init__(work)
-        self.size = size
+        super().__init__(work, size)
         self.manager = None
 
     def start(self):
-        saved = play.SCREEN_SIZE
-        play.SCREEN_SIZE = self.size
-        try:
-            super().start()
-        finally:
-            play.SCREEN_SIZE = saved
+        super().start()
         self.manager = subprocess.Popen(["openbox", "--sm-disable"], env=self.env, stdout=subprocess.DEVNULL,
                                         stderr=open(os.path.join(self.work, "openbox.log"), "w"))
         # openbox names itself on the root window as it takes the screen over; a window mapped
@@ -73,13 +67,13 @@ class ManagedDisplay(play.Display):
 
 
 class Desktop(play.Player):
-    def __init__(self, program, assets, prepare, work, artifacts, entry, size=play.SCREEN_SIZE, env=None):
-        super().__init__(program, assets, prepare, work, artifacts)
+    def __init__(self, program, assets, prepare, work, artifacts, entry, icons, size=play.SCREEN_SIZE, env=None,
+                 scale=1):
+        super().__init__(program, assets, prepare, work, artifacts, scale)
         self.display = ManagedDisplay(work, size)
         self.entry = entry
+        self.icons = icons
         self.extra_env = env or {}
-        # Device pixels per layout pixel, as the player's own drawing and clicks count them.
-        self.scale = int(self.extra_env.get("QT_SCALE_FACTOR", "1"))
 
     def launch(self, run_dir, log):
         self.display.env = dict(self.display.env, **self.extra_env)
@@ -119,7 +113,7 @@ class Desktop(play.Player):
             icons[(width, height)] = numbers[i + 2:i + 2 + width * height]
             i += 2 + width * height
         check(sorted(icons) == [(s, s) for s in ICON_SIZES], "%s carries icons %s" % (what, sorted(icons)))
-        png = os.path.join(self.assets, "icons", "org.orbalo.Orbalo-32.png")
+        png = os.path.join(self.icons, "org.orbalo.Orbalo-32.png")
         rgba = subprocess.run(["convert", png, "-depth", "8", "rgba:-"], capture_output=True, check=True).stdout
         wanted = [rgba[k + 3] << 24 | rgba[k] << 16 | rgba[k + 1] << 8 | rgba[k + 2] for k in range(0, len(rgba), 4)]
         # Fully transparent pixels carry no colour worth comparing.
@@ -256,6 +250,7 @@ def main():
     parser.add_argument("--assets", required=True)
     parser.add_argument("--prepare", required=True)
     parser.add_argument("--entry", required=True, help="the desktop entry")
+    parser.add_argument("--icons", required=True, help="the folder of the windows' icon files")
     parser.add_argument("--artifacts", required=True)
     parser.add_argument("--dark-screenshot", help="where to keep the main window under the dark theme")
     args = parser.parse_args()
@@ -265,17 +260,17 @@ def main():
             return 1
     started = time.monotonic()
     runs = [
-        ("scale-1", {}, play.SCREEN_SIZE, lambda d: d.at_scale_1()),
-        ("scale-2", {"QT_SCALE_FACTOR": "2"}, (1600, 1200), lambda d: d.at_scale_2()),
-        ("dark", {"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita:dark"}, play.SCREEN_SIZE,
+        ("scale-1", {}, 1, play.SCREEN_SIZE, lambda d: d.at_scale_1()),
+        ("scale-2", {}, 2, (1600, 1200), lambda d: d.at_scale_2()),
+        ("dark", {"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita:dark"}, 1, play.SCREEN_SIZE,
          lambda d: d.under_a_dark_theme(args.dark_screenshot and os.path.abspath(args.dark_screenshot))),
     ]
     checks = 0
-    for name, env, size, run in runs:
+    for name, env, scale, size, run in runs:
         work = tempfile.mkdtemp(prefix="orbalo-desktop-%s-" % name)
         desktop = Desktop(os.path.abspath(args.program), os.path.abspath(args.assets), os.path.abspath(args.prepare),
                           work, os.path.join(os.path.abspath(args.artifacts), name), os.path.abspath(args.entry),
-                          size, env)
+                          os.path.abspath(args.icons), size, env, scale)
         try:
             run(desktop)
         except (Failure, subprocess.TimeoutExpired) as error:
