@@ -19,6 +19,7 @@
 #include "platform/tform.h"
 #include "platform/ttimer.h"
 #include "view/animation.h"
+#include "view/board_accessible.h"
 #include "view/board_sprites.h"
 #include "view/keyboard_cursor.h"
 #include "view/layout.h"
@@ -30,6 +31,8 @@ TForm1* Form1 = nullptr;
 
 TForm1::TForm1(QWidget* owner) : QMainWindow(owner), ui(std::make_unique<Ui::TForm1>())
 {
+    // Before any widget exists, so that every sprite gets the interface that names it.
+    install_accessible_factory();
     ui->setupUi(this);
     setWindowTitle(game_title());
     ui->client->setFixedSize(layout::client_width, layout::client_height);
@@ -78,6 +81,8 @@ void TForm1::init()
     board_ready_ = true;
     create_preview_sprites(ui->client, engine.get());
     engine->spawn_first_balls();
+    accessibility = std::make_unique<BoardAccessibility>(ui->client, engine.get(), score_counter.get());
+    connect(keyboard_cursor, &KeyboardCursor::moved, accessibility.get(), &BoardAccessibility::cursor_moved);
 }
 
 void TForm1::move()
@@ -111,6 +116,7 @@ void TForm1::exit()
     movetimer->stop();
     highlighttimer->stop();
     board_ready_ = false;
+    accessibility.reset();
     engine.reset();
     close();
 }

@@ -13,6 +13,7 @@ namespace Ui {
 class TForm1;
 }
 
+class BoardAccessibility;
 class KeyboardCursor;
 class Spielklasse;
 class TDlg;
@@ -53,6 +54,9 @@ public:
     // Members go before the window's children, so the counter deletes its digit pictures
     // while they still stand.
     std::unique_ptr<lcd> score_counter;
+    // What a screen reader reads of the board; built with the first game, gone before the
+    // counter and the engine that it reads.
+    std::unique_ptr<BoardAccessibility> accessibility;
     // The frame that the arrow keys move over the board; hidden until the first arrow key.
     KeyboardCursor* keyboard_cursor = nullptr;
 

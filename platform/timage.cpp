@@ -69,6 +69,7 @@ void TImage::show_picture(const QImage& picture, const QString& file_name)
     picture_file_ = file_name;
     stored_picture_.clear();
     update();
+    emit picture_changed();
 }
 
 void TImage::set_stored_picture(const QString& resource)
@@ -77,6 +78,7 @@ void TImage::set_stored_picture(const QString& resource)
     stored_picture_ = resource;
     picture_file_.clear();
     update();
+    emit picture_changed();
 }
 
 void TImage::follow_screen()

@@ -5,6 +5,7 @@
 #include "dialogs/game_over.h"
 #include "dialogs/help.h"
 #include "dialogs/hscores.h"
+#include "engine/board_text.h"
 #include "engine/spielklasse.h"
 #include "engine/tmyimage.h"
 #include "fixtures/main_window_fixture.h"
@@ -13,6 +14,7 @@
 #include "platform/library_error.h"
 #include "platform/tmemo.h"
 #include "platform/translations.h"
+#include "view/board_accessible.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -25,6 +27,7 @@
 #include <QTranslator>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <ostream>
 #include <string>
@@ -278,6 +281,38 @@ TEST_F(LanguageFixture, anErrorBoxNamesTheFileInThePlayersLanguageWhileStandardE
     EXPECT_STREQ(error.what(), "Cannot write file a%2b.bmp (Keine Berechtigung)");
     EXPECT_EQ(error.message(), QStringLiteral("Die Datei a%2b.bmp kann nicht geschrieben werden (Keine Berechtigung)"));
 }
+
+class ScreenReaderLanguage : public LanguageFixture, public ::testing::WithParamInterface<std::array<const char*, 5>> {};
+
+TEST_P(ScreenReaderLanguage, theScreenReaderHearsTheBoardInThePlayersLanguage)
+{
+    // The colour is an adjective that agrees with the word for ball, and the place reads the
+    // same in a cell's name as in an announcement.
+    const auto& c = GetParam();
+    install_translations(QString::fromLatin1(c[0]));
+    start();
+    Form1->engine->spawned.fill(Spielklasse::no_cell);
+    ASSERT_TRUE(set_board(*Form1->engine, "r......../........./........./........./........./........./........./........./........."));
+    BoardAccessibility& reader = *BoardAccessibility::current();
+    EXPECT_EQ(reader.cell_name(0), QString::fromUtf8(c[1]));
+    EXPECT_EQ(reader.cell_name(1), QString::fromUtf8(c[2]));
+    reader.target_unreachable(40);
+    // The status line is told once the handler that made the news has returned.
+    for (int i = 0; i < 50 && reader.announcement().isEmpty(); ++i) QTest::qWait(10);
+    EXPECT_EQ(reader.announcement(), QString::fromUtf8(c[3]));
+    EXPECT_EQ(reader.score_name(), QString::fromUtf8(c[4]));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Translations, ScreenReaderLanguage,
+    ::testing::Values(
+        std::array<const char*, 5>{"de", "rote Kugel, Zeile 1, Spalte 1", "leer, Zeile 1, Spalte 2",
+                                   "Zeile 5, Spalte 5 ist nicht erreichbar.", "Punktestand 0"},
+        std::array<const char*, 5>{"fr", "boule rouge, ligne 1, colonne 1", "vide, ligne 1, colonne 2",
+                                   "ligne 5, colonne 5 est inaccessible.", "Score 0"},
+        std::array<const char*, 5>{"pl", "czerwona kula, wiersz 1, kolumna 1", "puste pole, wiersz 1, kolumna 2",
+                                   "Nie można dotrzeć do pola wiersz 5, kolumna 5.", "Wynik 0"}),
+    [](const ::testing::TestParamInfo<std::array<const char*, 5>>& info) { return std::string(info.param[0]); });
 
 // What is stored does not change with the language
 

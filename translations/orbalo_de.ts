@@ -9,6 +9,97 @@
     </message>
 </context>
 <context>
+    <name>BoardAccessibility</name>
+    <message>
+        <source>red</source>
+        <translation>rote</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>grüne</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blaue</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gelbe</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>hellblaue</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>schwarze</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>lila</translation>
+    </message>
+    <message>
+        <source>joker</source>
+        <translation>Joker</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Spielbrett</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>empty, %1</source>
+        <translation>leer, %1</translation>
+    </message>
+    <message>
+        <source>leaving, %1</source>
+        <translation>verschwindet, %1</translation>
+    </message>
+    <message>
+        <source>%1 ball, %2</source>
+        <translation>%1 Kugel, %2</translation>
+    </message>
+    <message>
+        <source>next: %1</source>
+        <translation>als Nächstes eine %1 Kugel</translation>
+    </message>
+    <message>
+        <source>Score %1</source>
+        <translation>Punktestand %1</translation>
+    </message>
+    <message>
+        <source>%1 balls removed, %2 points.</source>
+        <translation>%1 Kugeln entfernt, %2 Punkte.</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 Kugel in %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached.</source>
+        <translation>%1 ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>Game over, score %1.</source>
+        <translation>Spiel vorbei, Punktestand %1.</translation>
+    </message>
+    <message>
+        <source>New balls: %1.</source>
+        <translation>Neue Kugeln: %1.</translation>
+    </message>
+</context>
+<context>
     <name>LibraryError</name>
     <message>
         <source>Cannot open file %1</source>
@@ -28,6 +119,14 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Spiel vorbei</translation>
+    </message>
+    <message>
+        <source>The words Game Over in metallic letters over glowing coloured balls</source>
+        <translation>Die Worte „Game Over“ in metallischen Buchstaben über leuchtenden bunten Kugeln</translation>
     </message>
 </context>
 <context>
@@ -118,6 +217,10 @@
         <source>Have fun lining up the balls!</source>
         <translation>Viel Spaß beim Aufreihen der Kugeln!</translation>
     </message>
+    <message>
+        <source>Orbalo</source>
+        <translation>Orbalo</translation>
+    </message>
 </context>
 <context>
     <name>Thelp_box</name>
@@ -157,6 +260,10 @@ können Sie die Reihe nicht vollenden, wenn (durch Pech) eine neue Kugel an
 einer ungünstigen Stelle auftaucht. Nach einiger Zeit (wie lange, hängt
 von Ihrem Geschick ab) ist das Brett so voll, dass kaum noch sinnvolle
 Züge möglich sind, und das Spiel ist vorbei.</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Spielregeln</translation>
     </message>
 </context>
 <context>

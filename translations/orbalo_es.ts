@@ -9,6 +9,97 @@
     </message>
 </context>
 <context>
+    <name>BoardAccessibility</name>
+    <message>
+        <source>red</source>
+        <translation>roja</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarilla</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>azul claro</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>negra</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>morada</translation>
+    </message>
+    <message>
+        <source>joker</source>
+        <translation>comodín</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>columna %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>fila %1</translation>
+    </message>
+    <message>
+        <source>empty, %1</source>
+        <translation>vacía, %1</translation>
+    </message>
+    <message>
+        <source>leaving, %1</source>
+        <translation>desapareciendo, %1</translation>
+    </message>
+    <message>
+        <source>%1 ball, %2</source>
+        <translation>bola %1, %2</translation>
+    </message>
+    <message>
+        <source>next: %1</source>
+        <translation>siguiente: bola %1</translation>
+    </message>
+    <message>
+        <source>Score %1</source>
+        <translation>Puntuación %1</translation>
+    </message>
+    <message>
+        <source>%1 balls removed, %2 points.</source>
+        <translation>%1 bolas retiradas, %2 puntos.</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>bola %1 en %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached.</source>
+        <translation>No se puede llegar a %1.</translation>
+    </message>
+    <message>
+        <source>Game over, score %1.</source>
+        <translation>Fin de la partida, puntuación %1.</translation>
+    </message>
+    <message>
+        <source>New balls: %1.</source>
+        <translation>Bolas nuevas: %1.</translation>
+    </message>
+</context>
+<context>
     <name>LibraryError</name>
     <message>
         <source>Cannot open file %1</source>
@@ -28,6 +119,14 @@
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Fin de la partida</translation>
+    </message>
+    <message>
+        <source>The words Game Over in metallic letters over glowing coloured balls</source>
+        <translation>Las palabras «Game Over» en letras metálicas sobre bolas de colores brillantes</translation>
     </message>
 </context>
 <context>
@@ -118,6 +217,10 @@
         <source>Have fun lining up the balls!</source>
         <translation>¡Diviértete alineando las bolas!</translation>
     </message>
+    <message>
+        <source>Orbalo</source>
+        <translation>Orbalo</translation>
+    </message>
 </context>
 <context>
     <name>Thelp_box</name>
@@ -157,6 +260,10 @@ quizá no puedas completar la fila si (por mala suerte) aparece una bola
 nueva en un sitio inoportuno. Al cabo de un rato (cuánto, depende de tu
 habilidad) el tablero está tan lleno que resulta casi imposible hacer
 algún movimiento útil y la partida termina.</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Reglas del juego</translation>
     </message>
 </context>
 <context>

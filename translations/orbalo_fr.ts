@@ -9,6 +9,97 @@
     </message>
 </context>
 <context>
+    <name>BoardAccessibility</name>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verte</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleue</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>bleu clair</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>noire</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>violette</translation>
+    </message>
+    <message>
+        <source>joker</source>
+        <translation>joker</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>colonne %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>ligne %1</translation>
+    </message>
+    <message>
+        <source>empty, %1</source>
+        <translation>vide, %1</translation>
+    </message>
+    <message>
+        <source>leaving, %1</source>
+        <translation>en train de disparaître, %1</translation>
+    </message>
+    <message>
+        <source>%1 ball, %2</source>
+        <translation>boule %1, %2</translation>
+    </message>
+    <message>
+        <source>next: %1</source>
+        <translation>ensuite&#xa0;: boule %1</translation>
+    </message>
+    <message>
+        <source>Score %1</source>
+        <translation>Score %1</translation>
+    </message>
+    <message>
+        <source>%1 balls removed, %2 points.</source>
+        <translation>%1 boules retirées, %2 points.</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>boule %1 en %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached.</source>
+        <translation>%1 est inaccessible.</translation>
+    </message>
+    <message>
+        <source>Game over, score %1.</source>
+        <translation>Partie terminée, score %1.</translation>
+    </message>
+    <message>
+        <source>New balls: %1.</source>
+        <translation>Nouvelles boules&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
     <name>LibraryError</name>
     <message>
         <source>Cannot open file %1</source>
@@ -28,6 +119,14 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Partie terminée</translation>
+    </message>
+    <message>
+        <source>The words Game Over in metallic letters over glowing coloured balls</source>
+        <translation>Les mots « Game Over » en lettres métalliques au-dessus de boules colorées lumineuses</translation>
     </message>
 </context>
 <context>
@@ -118,6 +217,10 @@
         <source>Have fun lining up the balls!</source>
         <translation>Amusez-vous bien à aligner les boules&#xa0;!</translation>
     </message>
+    <message>
+        <source>Orbalo</source>
+        <translation>Orbalo</translation>
+    </message>
 </context>
 <context>
     <name>Thelp_box</name>
@@ -157,6 +260,10 @@ car vous pourriez ne pas réussir à compléter la ligne si (par malchance)
 une nouvelle boule apparaît à un endroit gênant. Au bout d’un moment (plus
 ou moins long selon votre habileté), le plateau est si plein qu’il devient
 presque impossible de jouer un coup utile, et la partie est terminée.</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Règles du jeu</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,97 @@
     </message>
 </context>
 <context>
+    <name>BoardAccessibility</name>
+    <message>
+        <source>red</source>
+        <translation>rossa</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blu</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gialla</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>azzurra</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>nera</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>viola</translation>
+    </message>
+    <message>
+        <source>joker</source>
+        <translation>jolly</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>riga %1, colonna %2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Scacchiera</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>colonna %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>riga %1</translation>
+    </message>
+    <message>
+        <source>empty, %1</source>
+        <translation>vuota, %1</translation>
+    </message>
+    <message>
+        <source>leaving, %1</source>
+        <translation>in uscita, %1</translation>
+    </message>
+    <message>
+        <source>%1 ball, %2</source>
+        <translation>pallina %1, %2</translation>
+    </message>
+    <message>
+        <source>next: %1</source>
+        <translation>prossima: pallina %1</translation>
+    </message>
+    <message>
+        <source>Score %1</source>
+        <translation>Punteggio %1</translation>
+    </message>
+    <message>
+        <source>%1 balls removed, %2 points.</source>
+        <translation>%1 palline eliminate, %2 punti.</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>pallina %1 alla %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached.</source>
+        <translation>%1 non è raggiungibile.</translation>
+    </message>
+    <message>
+        <source>Game over, score %1.</source>
+        <translation>Partita finita, punteggio %1.</translation>
+    </message>
+    <message>
+        <source>New balls: %1.</source>
+        <translation>Nuove palline: %1.</translation>
+    </message>
+</context>
+<context>
     <name>LibraryError</name>
     <message>
         <source>Cannot open file %1</source>
@@ -28,6 +119,14 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Partita finita</translation>
+    </message>
+    <message>
+        <source>The words Game Over in metallic letters over glowing coloured balls</source>
+        <translation>Le parole «Game Over» in lettere metalliche sopra palline colorate luminose</translation>
     </message>
 </context>
 <context>
@@ -118,6 +217,10 @@
         <source>Have fun lining up the balls!</source>
         <translation>Buon divertimento ad allineare le palline!</translation>
     </message>
+    <message>
+        <source>Orbalo</source>
+        <translation>Orbalo</translation>
+    </message>
 </context>
 <context>
     <name>Thelp_box</name>
@@ -157,6 +260,10 @@ rischioso, perché potresti non riuscire a completare la riga se (per
 sfortuna) una nuova pallina compare in un punto scomodo. Dopo un po’
 (quanto, dipende dalla tua abilità) la scacchiera è così piena che diventa
 quasi impossibile fare mosse utili, e la partita è finita.</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regole del gioco</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,97 @@
     </message>
 </context>
 <context>
+    <name>BoardAccessibility</name>
+    <message>
+        <source>red</source>
+        <translation>rode</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>groene</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blauwe</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gele</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>lichtblauwe</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>zwarte</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>paarse</translation>
+    </message>
+    <message>
+        <source>joker</source>
+        <translation>joker</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>rij %1, kolom %2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Speelbord</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>kolom %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>rij %1</translation>
+    </message>
+    <message>
+        <source>empty, %1</source>
+        <translation>leeg, %1</translation>
+    </message>
+    <message>
+        <source>leaving, %1</source>
+        <translation>verdwijnt, %1</translation>
+    </message>
+    <message>
+        <source>%1 ball, %2</source>
+        <translation>%1 bal, %2</translation>
+    </message>
+    <message>
+        <source>next: %1</source>
+        <translation>hierna een %1 bal</translation>
+    </message>
+    <message>
+        <source>Score %1</source>
+        <translation>Score %1</translation>
+    </message>
+    <message>
+        <source>%1 balls removed, %2 points.</source>
+        <translation>%1 ballen weggehaald, %2 punten.</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 bal op %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached.</source>
+        <translation>%1 is niet bereikbaar.</translation>
+    </message>
+    <message>
+        <source>Game over, score %1.</source>
+        <translation>Spel voorbij, score %1.</translation>
+    </message>
+    <message>
+        <source>New balls: %1.</source>
+        <translation>Nieuwe ballen: %1.</translation>
+    </message>
+</context>
+<context>
     <name>LibraryError</name>
     <message>
         <source>Cannot open file %1</source>
@@ -28,6 +119,14 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Spel voorbij</translation>
+    </message>
+    <message>
+        <source>The words Game Over in metallic letters over glowing coloured balls</source>
+        <translation>De woorden ‘Game Over’ in metalen letters boven gloeiende gekleurde ballen</translation>
     </message>
 </context>
 <context>
@@ -118,6 +217,10 @@
         <source>Have fun lining up the balls!</source>
         <translation>Veel plezier met het op een rij zetten van de ballen!</translation>
     </message>
+    <message>
+        <source>Orbalo</source>
+        <translation>Orbalo</translation>
+    </message>
 </context>
 <context>
     <name>Thelp_box</name>
@@ -157,6 +260,10 @@ misschien kun je de rij niet afmaken als er (door pech) een nieuwe bal op
 een ongelukkige plek verschijnt. Na een tijdje (hoe lang hangt af van je
 vaardigheid) is het bord zo vol dat er bijna geen zinvolle zet meer
 mogelijk is en is het spel voorbij.</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Spelregels</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,97 @@
     </message>
 </context>
 <context>
+    <name>BoardAccessibility</name>
+    <message>
+        <source>red</source>
+        <translation>czerwona</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>zielona</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>niebieska</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>żółta</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>jasnoniebieska</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>czarna</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>fioletowa</translation>
+    </message>
+    <message>
+        <source>joker</source>
+        <translation>joker</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>wiersz %1, kolumna %2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plansza</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>kolumna %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>wiersz %1</translation>
+    </message>
+    <message>
+        <source>empty, %1</source>
+        <translation>puste pole, %1</translation>
+    </message>
+    <message>
+        <source>leaving, %1</source>
+        <translation>znika, %1</translation>
+    </message>
+    <message>
+        <source>%1 ball, %2</source>
+        <translation>%1 kula, %2</translation>
+    </message>
+    <message>
+        <source>next: %1</source>
+        <translation>następna: %1 kula</translation>
+    </message>
+    <message>
+        <source>Score %1</source>
+        <translation>Wynik %1</translation>
+    </message>
+    <message>
+        <source>%1 balls removed, %2 points.</source>
+        <translation>Usunięte kule: %1, punkty: %2.</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 kula: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached.</source>
+        <translation>Nie można dotrzeć do pola %1.</translation>
+    </message>
+    <message>
+        <source>Game over, score %1.</source>
+        <translation>Koniec gry, wynik: %1.</translation>
+    </message>
+    <message>
+        <source>New balls: %1.</source>
+        <translation>Nowe kule: %1.</translation>
+    </message>
+</context>
+<context>
     <name>LibraryError</name>
     <message>
         <source>Cannot open file %1</source>
@@ -28,6 +119,14 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Koniec gry</translation>
+    </message>
+    <message>
+        <source>The words Game Over in metallic letters over glowing coloured balls</source>
+        <translation>Napis „Game Over” metalicznymi literami nad świecącymi kolorowymi kulami</translation>
     </message>
 </context>
 <context>
@@ -118,6 +217,10 @@
         <source>Have fun lining up the balls!</source>
         <translation>Miłej zabawy w układanie kul!</translation>
     </message>
+    <message>
+        <source>Orbalo</source>
+        <translation>Orbalo</translation>
+    </message>
 </context>
 <context>
     <name>Thelp_box</name>
@@ -157,6 +260,10 @@ bardziej ryzykowne, bo możesz nie dokończyć rzędu, jeśli (przez pecha)
 nowa kula pojawi się w niewygodnym miejscu. Po pewnym czasie (jak długim,
 zależy od twoich umiejętności) plansza jest tak pełna, że prawie nie da
 się wykonać sensownego ruchu, i gra się kończy.</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Zasady gry</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,97 @@
     </message>
 </context>
 <context>
+    <name>BoardAccessibility</name>
+    <message>
+        <source>red</source>
+        <translation>vermelha</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarela</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>azul-clara</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>preta</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>roxa</translation>
+    </message>
+    <message>
+        <source>joker</source>
+        <translation>curinga</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>linha %1, coluna %2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tabuleiro</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>coluna %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>linha %1</translation>
+    </message>
+    <message>
+        <source>empty, %1</source>
+        <translation>vazia, %1</translation>
+    </message>
+    <message>
+        <source>leaving, %1</source>
+        <translation>sumindo, %1</translation>
+    </message>
+    <message>
+        <source>%1 ball, %2</source>
+        <translation>bola %1, %2</translation>
+    </message>
+    <message>
+        <source>next: %1</source>
+        <translation>próxima: bola %1</translation>
+    </message>
+    <message>
+        <source>Score %1</source>
+        <translation>Pontuação %1</translation>
+    </message>
+    <message>
+        <source>%1 balls removed, %2 points.</source>
+        <translation>%1 bolas removidas, %2 pontos.</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>bola %1 na %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached.</source>
+        <translation>Não é possível chegar a %1.</translation>
+    </message>
+    <message>
+        <source>Game over, score %1.</source>
+        <translation>Fim de jogo, pontuação %1.</translation>
+    </message>
+    <message>
+        <source>New balls: %1.</source>
+        <translation>Bolas novas: %1.</translation>
+    </message>
+</context>
+<context>
     <name>LibraryError</name>
     <message>
         <source>Cannot open file %1</source>
@@ -28,6 +119,14 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Fim de jogo</translation>
+    </message>
+    <message>
+        <source>The words Game Over in metallic letters over glowing coloured balls</source>
+        <translation>As palavras “Game Over” em letras metálicas sobre bolas coloridas brilhantes</translation>
     </message>
 </context>
 <context>
@@ -118,6 +217,10 @@
         <source>Have fun lining up the balls!</source>
         <translation>Divirta-se alinhando as bolas!</translation>
     </message>
+    <message>
+        <source>Orbalo</source>
+        <translation>Orbalo</translation>
+    </message>
 </context>
 <context>
     <name>Thelp_box</name>
@@ -157,6 +260,10 @@ consiga completar a fileira se (por azar) uma bola nova aparecer num lugar
 inconveniente. Depois de algum tempo (quanto, depende da sua habilidade) o
 tabuleiro fica tão cheio que é quase impossível fazer alguma jogada útil,
 e o jogo acaba.</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regras do jogo</translation>
     </message>
 </context>
 <context>
