@@ -35,7 +35,7 @@ QString without_encoding(const QString& entry)
 QTranslator* game_catalogue = nullptr;
 QTranslator* qt_catalogue = nullptr;
 
-void remove(QTranslator*& translator)
+void uninstall(QTranslator*& translator)
 {
     if (translator == nullptr) return;
     QCoreApplication::removeTranslator(translator);
@@ -86,8 +86,8 @@ QStringList catalogue_languages()
 
 void install_translations(const QString& language)
 {
-    remove(game_catalogue);
-    remove(qt_catalogue);
+    uninstall(game_catalogue);
+    uninstall(qt_catalogue);
     if (language.isEmpty()) return;
     auto* game = new QTranslator(QCoreApplication::instance());
     if (game->load(catalogue_file(language))) {
