@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/spielklasse.h"
-#include "fixtures/game_fixture.h"
+#include "fixtures/test_window.h"
 
 #include <memory>
 #include <string>

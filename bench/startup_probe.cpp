@@ -1,6 +1,7 @@
 // Start-up probe: starts the game, or a bare window of the same size, the way the game starts, and reports when its first frame is painted.
 #include "app/main_window.h"
 #include "app/startup.h"
+#include "monotonic_clock.h"
 #include "platform/application.h"
 
 #include <QCoreApplication>
@@ -12,7 +13,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 
 namespace {
 
@@ -36,13 +36,6 @@ public:
         if (mode == Mode::text) (new QLabel(QStringLiteral("Next Balls:"), this))->move(152, 16);
     }
 };
-
-long long monotonic_ns()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec * 1000000000LL + now.tv_nsec;
-}
 
 QWidget* watched_window() { return mode == Mode::game ? static_cast<QWidget*>(Form1) : bare_window; }
 

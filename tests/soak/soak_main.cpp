@@ -5,7 +5,7 @@
 #include "engine/spielklasse.h"
 #include "engine/random_source.h"
 #include "platform/application.h"
-#include "fixtures/game_fixture.h"
+#include "fixtures/test_window.h"
 #include "fixtures/robot.h"
 #include "fixtures/working_directory.h"
 
