@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 WERROR ?= ON
 export JOBS WERROR
 
-.PHONY: deps configure build run test bench fuzz soak install-check clean
+.PHONY: deps configure build run test bench fuzz soak install-check deb clean
 
 deps:
 	@scripts/install-deps
@@ -28,6 +28,10 @@ run: deps configure
 test: deps build
 	@scripts/test-sanitized
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The Debian package orbalo_<version>_amd64.deb, in $(BUILD).
+deb: deps build
+	@cd $(BUILD) && cpack
 
 bench: deps build
 	@scripts/bench $(BUILD)

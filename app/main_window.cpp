@@ -12,6 +12,7 @@
 #include "engine/spielklasse.h"
 #include "engine/tmyimage.h"
 #include "platform/handler.h"
+#include "platform/tform.h"
 #include "platform/ttimer.h"
 #include "view/animation.h"
 #include "view/lcd.h"
@@ -57,7 +58,7 @@ TForm1::~TForm1()
 
 void TForm1::init()
 {
-    QMainWindow::move(300, 100);
+    place_window(*this, QPoint(300, 100));
     engine = new Spielklasse(this, 9, 9);
     game_over_dialog = new TDlg(this);
     create_board_sprites(ui->client, engine);

@@ -35,7 +35,7 @@ void TDlg::setVisible(bool visible)
         winId();
         QRect frame(QPoint(), frameGeometry().size());
         frame.moveCenter(screen()->availableGeometry().center());
-        move(frame.topLeft());
+        place_window(*this, frame.topLeft());
     }
     TForm::setVisible(visible);
 }

@@ -17,7 +17,6 @@ install(FILES ${PROJECT_SOURCE_DIR}/assets/back0001.bmp DESTINATION ${orbalo_dat
 file(RELATIVE_PATH ORBALO_LAUNCHER_TO_PROGRAM ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBEXECDIR}/orbalo/orbalo)
 file(RELATIVE_PATH ORBALO_LAUNCHER_TO_DATA ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/orbalo)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/orbalo ${PROJECT_BINARY_DIR}/packaging/orbalo @ONLY)
-install(PROGRAMS ${PROJECT_BINARY_DIR}/packaging/orbalo DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # The icon is painted at build time, at every size so that none is scaled.
 add_executable(orbalo_make_icon packaging/make_icon.cpp)
@@ -40,18 +39,46 @@ install(DIRECTORY ${orbalo_icon_dir}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons
 
 install(FILES packaging/${orbalo_app_id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-# A menu starts the launcher by its full path, which is known only once the prefix is: the
-# desktop entry is written at install time.
-if(IS_ABSOLUTE ${CMAKE_INSTALL_BINDIR})
-  set(orbalo_launcher_path ${CMAKE_INSTALL_BINDIR}/orbalo)
-else()
-  set(orbalo_launcher_path "\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/orbalo")
-endif()
+# Where the launcher goes is known only once the prefix is, at install time. A distribution's
+# own install under /usr puts it in /usr/games, as Debian's policy has for games; everywhere
+# else (/usr/local, ~/.local) it goes to bin, which is on the player's PATH. Both lie one level
+# below the prefix, so the launcher's relative paths hold in either. A menu starts the launcher
+# by its full path, so the desktop entry is written at the same time.
 set(orbalo_entry_template ${PROJECT_SOURCE_DIR}/packaging/${orbalo_app_id}.desktop)
 set(orbalo_entry ${PROJECT_BINARY_DIR}/packaging/${orbalo_app_id}.desktop)
 install(CODE "
+  set(orbalo_launcher_dir [[${CMAKE_INSTALL_BINDIR}]])
+  if(CMAKE_INSTALL_PREFIX STREQUAL \"/usr\" AND orbalo_launcher_dir STREQUAL \"bin\")
+    set(orbalo_launcher_dir games)
+  endif()
+  if(NOT IS_ABSOLUTE \"\${orbalo_launcher_dir}\")
+    set(orbalo_launcher_dir \"\${CMAKE_INSTALL_PREFIX}/\${orbalo_launcher_dir}\")
+  endif()
+  file(INSTALL DESTINATION \"\${orbalo_launcher_dir}\" TYPE PROGRAM FILES [[${PROJECT_BINARY_DIR}/packaging/orbalo]])
   file(READ [[${orbalo_entry_template}]] orbalo_entry_text)
-  string(REPLACE [[@ORBALO_LAUNCHER@]] \"${orbalo_launcher_path}\" orbalo_entry_text \"\${orbalo_entry_text}\")
+  string(REPLACE [[@ORBALO_LAUNCHER@]] \"\${orbalo_launcher_dir}/orbalo\" orbalo_entry_text \"\${orbalo_entry_text}\")
   file(WRITE [[${orbalo_entry}]] \"\${orbalo_entry_text}\")
   file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\" TYPE FILE FILES [[${orbalo_entry}]])
 ")
+
+# The documents a Debian system expects of every package: the licence as a machine-readable
+# copyright file, the change log and the manual page, the last two compressed as Debian does
+# (gzip -9 without a time stamp, so that the package builds the same every time).
+find_program(ORBALO_GZIP gzip REQUIRED)
+set(orbalo_changelog ${PROJECT_BINARY_DIR}/packaging/changelog.gz)
+set(orbalo_manual ${PROJECT_BINARY_DIR}/packaging/orbalo.6.gz)
+add_custom_command(OUTPUT ${orbalo_changelog}
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/debian/changelog ${PROJECT_BINARY_DIR}/packaging/changelog
+  COMMAND ${ORBALO_GZIP} -9 -n -f ${PROJECT_BINARY_DIR}/packaging/changelog
+  DEPENDS ${PROJECT_SOURCE_DIR}/packaging/debian/changelog
+  VERBATIM)
+add_custom_command(OUTPUT ${orbalo_manual}
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/orbalo.6 ${PROJECT_BINARY_DIR}/packaging/orbalo.6
+  COMMAND ${ORBALO_GZIP} -9 -n -f ${PROJECT_BINARY_DIR}/packaging/orbalo.6
+  DEPENDS ${PROJECT_SOURCE_DIR}/packaging/orbalo.6
+  VERBATIM)
+add_custom_target(orbalo_documents ALL DEPENDS ${orbalo_changelog} ${orbalo_manual})
+install(FILES packaging/debian/copyright ${orbalo_changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${orbalo_manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+include(packaging/deb.cmake)

@@ -4,6 +4,13 @@
 #include "platform/handler.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+
+void place_window(QWidget& window, QPoint top_left)
+{
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
+    window.move(top_left);
+}
 
 TForm::TForm(QWidget* owner) : QDialog(owner)
 {
@@ -25,7 +32,7 @@ void TForm::set_modal_result(int result)
     done(result == mrOk ? QDialog::Accepted : QDialog::Rejected);
 }
 
-void TForm::set_position(int left, int top) { move(left, top); }
+void TForm::set_position(int left, int top) { place_window(*this, QPoint(left, top)); }
 
 bool TForm::event(QEvent* event)
 {

@@ -5,6 +5,11 @@
 
 enum ModalResult { mrNone = 0, mrOk = 1, mrCancel = 2 };
 
+// Places a top-level window's outer top-left corner on the screen. Under Wayland only the
+// compositor places windows and a program has no say, so there the window keeps the place the
+// compositor gives it.
+void place_window(QWidget& window, QPoint top_left);
+
 class TForm : public QDialog {
     Q_OBJECT
 public:
