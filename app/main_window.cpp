@@ -1,8 +1,9 @@
-// The main window: menu, timers, the board and the game-end steps that the engine asks for.
+// The main window: menu, timers, the board, the score counter and the game-end steps that the engine asks for.
 #include "app/main_window.h"
 
 #include "ui_main_window.h"
 
+#include "app/title.h"
 #include "dialogs/about.h"
 #include "dialogs/enter_name.h"
 #include "dialogs/game_over.h"
@@ -10,11 +11,12 @@
 #include "dialogs/hscores.h"
 #include "engine/score_table.h"
 #include "engine/spielklasse.h"
-#include "engine/tmyimage.h"
 #include "platform/handler.h"
 #include "platform/tform.h"
 #include "platform/ttimer.h"
 #include "view/animation.h"
+#include "view/board_sprites.h"
+#include "view/layout.h"
 #include "view/lcd.h"
 
 #include <QLayout>
@@ -24,7 +26,8 @@ TForm1* Form1 = nullptr;
 TForm1::TForm1(QWidget* owner) : QMainWindow(owner), ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);
-    ui->client->setFixedSize(360, 410);
+    setWindowTitle(game_title());
+    ui->client->setFixedSize(layout::client_width, layout::client_height);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     QFont label_font(QStringLiteral("Arial"));
@@ -52,18 +55,19 @@ TForm1::TForm1(QWidget* owner) : QMainWindow(owner), ui(std::make_unique<Ui::TFo
 
 TForm1::~TForm1()
 {
-    delete engine;
     if (Form1 == this) Form1 = nullptr;
 }
 
 void TForm1::init()
 {
     place_window(*this, QPoint(300, 100));
-    engine = new Spielklasse(this, 9, 9);
+    engine = std::make_unique<Spielklasse>(this, 9, 9);
+    score_counter = create_score_counter(ui->client);
     game_over_dialog = new TDlg(this);
-    create_board_sprites(ui->client, engine);
+    create_board_sprites(ui->client, engine.get());
     board_ready_ = true;
-    start_first_game(ui->client, engine);
+    create_preview_sprites(ui->client, engine.get());
+    engine->spawn_first_balls();
 }
 
 void TForm1::move()
@@ -92,24 +96,23 @@ void TForm1::AboutClick() { about_box->ShowModal(); }
 
 void TForm1::exit()
 {
+    // Ticks and clicks stop before the engine goes, so none reaches it afterwards; the sprites,
+    // the counter and the game-over dialog go with this window, the other windows with the application.
     movetimer->stop();
     highlighttimer->stop();
     board_ready_ = false;
-    delete engine;
-    engine = nullptr;
-    for (TMyImage* cell : cells) delete cell;
-    delete game_over_dialog;
-    game_over_dialog = nullptr;
-    delete about_box;
-    about_box = nullptr;
+    engine.reset();
     close();
 }
 
-QWidget* TForm1::client_area() { return ui->client; }
+void TForm1::show_score(int score)
+{
+    if (score_counter != nullptr) score_counter->set_number(score);
+}
 
 void TForm1::enter_highscore()
 {
-    const int score = engine->score_display->get_number();
+    const int score = engine->score;
     TextLines& table = Highscores->table();
     const int position = insertion_position(table, score);
     if (position < 0) return;

@@ -1,4 +1,4 @@
-// The main window: menu, timers, the board and the game-end steps that the engine asks for.
+// The main window: menu, timers, the board, the score counter and the game-end steps that the engine asks for.
 #pragma once
 
 #include "engine/game_window.h"
@@ -14,6 +14,7 @@ class TForm1;
 class Spielklasse;
 class TDlg;
 class TTimer;
+class lcd;
 
 class TForm1 : public QMainWindow, public GameWindow {
     Q_OBJECT
@@ -36,15 +37,19 @@ public:
     void AboutClick();
     void exit();
 
-    // Game end, for the engine.
-    QWidget* client_area() override;
+    // The score and the game end, for the engine.
+    void show_score(int score) override;
     void enter_highscore() override;
     void show_game_over() override;
 
+    // The timers and the game-over dialog are this window's children.
     TTimer* movetimer = nullptr;
     TTimer* highlighttimer = nullptr;
     TDlg* game_over_dialog = nullptr;
-    Spielklasse* engine = nullptr;
+    std::unique_ptr<Spielklasse> engine;
+    // Members go before the window's children, so the counter deletes its digit pictures
+    // while they still stand.
+    std::unique_ptr<lcd> score_counter;
 
     // Set once `init` has built the whole board; ticks and New Game act only on a whole board.
     bool board_ready() const { return board_ready_; }

@@ -2,6 +2,7 @@
 #include "app/startup.h"
 
 #include "app/main_window.h"
+#include "app/title.h"
 #include "dialogs/about.h"
 #include "dialogs/enter_name.h"
 #include "dialogs/help.h"
@@ -11,7 +12,7 @@
 int run_orbalo(int argc, char** argv)
 {
     Application app(argc, argv);
-    app.set_title(QStringLiteral("Orbalo 1.0 beta"));
+    app.set_title(game_title());
     // A window that cannot be built (the high-score table missing, say) ends the program
     // after its error box, before the main window is ever shown.
     guarded([&app] {

@@ -8,11 +8,7 @@
 
 BenchBoard::BenchBoard()
 {
-    window_.resize(360, 410);
-    window_.show();
-    engine_ = std::make_unique<Spielklasse>(&window_, 9, 9);
-    create_board_sprites(&window_, engine_.get());
-    create_preview_sprites(&window_, engine_.get());
+    engine_ = build_game_board(window_);
     paint_pending();
 }
 

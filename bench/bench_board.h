@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/spielklasse.h"
-#include "fixtures/test_window.h"
+#include "fixtures/game_board.h"
 
 #include <memory>
 #include <string>

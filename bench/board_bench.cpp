@@ -125,7 +125,7 @@ void restore_star(Spielklasse& game, const std::vector<int>& star)
     game.vanishing.clear();
     game.ball_count = int(star.size());
     game.selected = nullptr;
-    game.score_display->set_number(0);
+    game.set_score(0);
     paint_pending();
 }
 
@@ -153,7 +153,7 @@ void check_lines_against_its_pictures(benchmark::State& state)
         restore_star(game, star);
         const auto floor_start = Clock::now();
         for (int cell : star) game.set_field(cell, 81);
-        game.score_display->set_number(points_for_32);
+        board.window().counter->set_number(points_for_32);
         paint_pending();
         floor += seconds_between(floor_start, Clock::now());
         state.SetIterationTime(spent);

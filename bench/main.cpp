@@ -1,6 +1,7 @@
 // Orbalo's benchmarks: one table of what the game costs, each row beside the floor it is judged against.
 #include "rows.h"
 
+#include "app/title.h"
 #include "platform/application.h"
 #include "fixtures/working_directory.h"
 
@@ -27,7 +28,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     benchmark::Initialize(&argc, argv);
     Application app(argc, argv);
-    app.set_title(QStringLiteral("Orbalo 1.0 beta"));
+    app.set_title(game_title());
     // The pictures and the table in a fresh current directory, which the processes started
     // by the benchmarks inherit as well.
     WorkingDirectory directory;

@@ -1,6 +1,7 @@
 // Start-up probe: starts the game, or a bare window of the same size, the way the game starts, and reports when its first frame is painted.
 #include "app/main_window.h"
 #include "app/startup.h"
+#include "app/title.h"
 #include "monotonic_clock.h"
 #include "platform/application.h"
 
@@ -89,7 +90,7 @@ int main(int argc, char** argv)
         bare_width = std::atoi(argv[2]);
         bare_height = std::atoi(argv[3]);
         Application app(argc, argv);
-        app.set_title(QStringLiteral("Orbalo 1.0 beta"));
+        app.set_title(game_title());
         BareWindow* window = nullptr;
         app.create_form(window);
         bare_window = window;

@@ -16,12 +16,36 @@ constexpr int make(int kind, int group) { return kind + kinds * group; }
 constexpr int kind_of(int value) { return (value - 1) % kinds + 1; }
 constexpr int group_of(int value) { return (value - 1) / kinds; }
 
+// The frame groups with a role of their own.
+constexpr int first_bounce = 1;
+constexpr int last_bounce = 5;
+constexpr int smallest_growth = 6;  // a spawned ball starts here, a shrinking ball ends here
+constexpr int largest_growth = 10;  // a removed ball starts shrinking here
+// One frame group on: every animation step adds or takes this.
+constexpr int frame_step = kinds;
+
+// The highest value that still continues a line: balls at rest and in bounce groups 1..3.
+constexpr int highest_in_line = make(kinds, 3);  // 32
+// The highest bounce value; a selected ball at or above it does not bounce.
+constexpr int bounce_top = make(kinds, last_bounce);  // 48
+// A bounce step that passes the top goes back this far, to the first bounce frame.
+constexpr int bounce_span = (last_bounce - first_bounce + 1) * frame_step;  // 40
+// A growing ball above this stands in its largest frame: the next tick settles it.
+constexpr int before_largest_growth = make(kinds, largest_growth - 1);  // 80
+// A shrinking ball at or below this stands in its smallest frame: the next tick empties its cell.
+constexpr int top_of_smallest_growth = make(kinds, smallest_growth);  // 56
+
 // The rules read a ball's kind as value mod 8, so a joker reads as 0.
 // The resting value keeps the joker a joker: 8, not 0.
 constexpr int base_of(int value) { return value == empty ? empty : kind_of(value); }
 
 // The line scan's view of a kind: value mod 8, where 0 among balls means a joker.
 constexpr int match_kind(int value) { return value % kinds; }
+
+// The value a removed ball starts shrinking from: the largest frame of its kind read as value
+// mod 8. A joker reads as 0 and so starts at 80, its own next-to-largest frame, and leaves a
+// tick before the others; the game has always let it go that way.
+constexpr int shrink_start(int value) { return match_kind(value) + kinds * largest_growth; }
 
 // Frame groups 0..10 are stored in files numbered 0005..0010, 0000..0004.
 constexpr int frame_number(int group) { return (group + 5) % groups; }

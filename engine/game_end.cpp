@@ -3,7 +3,6 @@
 #include "engine/game_window.h"
 #include "engine/spielklasse.h"
 #include "engine/tmyimage.h"
-#include "view/lcd.h"
 
 void Spielklasse::new_game()
 {
@@ -23,7 +22,7 @@ void Spielklasse::new_game()
     moving = false;
     route->clear();
     spawned.fill(no_cell);
-    score_display->set_number(0);
+    set_score(0);
     form->show_game_over();
     for (int cell = 0; cell < board_cells; ++cell) set_field(cell, color_value::empty);
     vanishing.clear();

@@ -1,14 +1,13 @@
-// What the engine needs of the window it plays in: a client area and the two game-end steps.
+// What the engine needs of the window it plays in: the score to show and the two game-end steps.
 #pragma once
 
-class QWidget;
-
-// The main window implements this, so the engine can end a game without knowing the
-// dialogs that the window shows for it.
+// The main window implements this, so the engine can report its score and end a game
+// without knowing the counter and the dialogs that the window shows for them.
 class GameWindow {
 public:
     virtual ~GameWindow() = default;
-    virtual QWidget* client_area() = 0;
+    // The score has changed: the engine holds the number, the window only shows it.
+    virtual void show_score(int score) = 0;
     virtual void enter_highscore() = 0;
     virtual void show_game_over() = 0;
 };

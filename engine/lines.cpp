@@ -1,9 +1,9 @@
 // Lines of five or more through a ball that has come to rest: jokers, removal and scoring.
 #include "engine/color_value.h"
+#include "engine/game_window.h"
 #include "engine/spielklasse.h"
 #include "engine/tmyimage.h"
 #include "platform/assertion.h"
-#include "view/lcd.h"
 
 #include <algorithm>
 
@@ -33,6 +33,8 @@ constexpr DirectionPair direction_pairs[] = {
 
 int Spielklasse::neighbour(int reference, char vertical_direction, char horizontal_direction)
 {
+    // Source `spiel`, lines 213 to 215: the names these checks have always reported; there is
+    // no such file here.
     check_assertion(reference >= 0, "reference >=0", "spiel", 213);
     check_assertion((vertical_direction == 'u') || (vertical_direction == 'd') || (vertical_direction == 'n'),
                     "(vertical_direction=='u')||(vertical_direction=='d')||(vertical_direction=='n')", "spiel", 214);
@@ -71,7 +73,7 @@ bool Spielklasse::matches(int candidate, int reference_color)
 {
     // Empty cells, the wall and every ball above frame group 3 (growing, shrinking,
     // high in its bounce) end a run.
-    if (candidate > 32 || candidate == 0) return false;
+    if (candidate > color_value::highest_in_line || candidate == color_value::empty) return false;
     if (match_kind(reference_color) != 0)
         return match_kind(candidate) == match_kind(reference_color) || match_kind(candidate) == 0;
     // A joker reference takes the colour of the first ball beside it.
@@ -115,14 +117,18 @@ bool Spielklasse::check_lines(int field)
                 counter[match_kind(cells[position]->value)] += 1;
             }
         }
+        // With a joker reference the first half's removal keeps the colour that counting the
+        // second half fixed, unless some kind already counts four: then it fixes its own colour
+        // afresh. That is how such runs have always been taken, odd as it is. A coloured
+        // reference never reads the colour; clearing it there keeps the next pair clean.
         if (std::any_of(std::begin(counter), std::end(counter), [](int c) { return c >= 4; })) line_color = 0;
         if (match_kind(reference) != 0) line_color = 0;
         bool line = false;
         for (int k = 0; k < color_value::kinds; ++k) line = line || counter[k] + counter[0] >= 5;
 
-        // The first half keeps the colour that counting the second half fixed for a joker reference.
         bool first_half = true;
         for (const Direction& half : {pair.first, pair.second}) {
+            // The second half fixes its colour from its own first ball, as its count did.
             if (!first_half) line_color = 0;
             first_half = false;
             int position = field;
@@ -157,7 +163,7 @@ void Spielklasse::end_walk_if_ball_removed()
 
 void Spielklasse::start_vanish(int field)
 {
-    set_field(field, match_kind(cells[field]->value) + 80);
+    set_field(field, color_value::shrink_start(cells[field]->value));
     vanishing.push(field);
     drop_from_ring(field);
 }
@@ -165,5 +171,12 @@ void Spielklasse::start_vanish(int field)
 void Spielklasse::add_score(int removed)
 {
     const int points = 3 << std::max(0, removed - 4);
-    score_display->set_number(score_display->get_number() + points);
+    set_score(score + points);
+}
+
+void Spielklasse::set_score(int points)
+{
+    // Stored first: when the window cannot show it, the score is still right.
+    score = points;
+    form->show_score(score);
 }

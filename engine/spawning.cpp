@@ -4,26 +4,23 @@
 #include "engine/spielklasse.h"
 #include "engine/tmyimage.h"
 
-void create_preview_sprites(QWidget* owner, Spielklasse* game)
+namespace {
+
+// Kinds 1..7 only: a joker is never spawned. The line rules still know it, so a board that
+// holds one plays by them.
+int random_kind() { return random_below(color_value::joker - 1) + 1; }
+
+}  // namespace
+
+void Spielklasse::draw_first_preview()
 {
-    // Drawn before any seeding, so every run starts with the same three kinds.
-    for (int slot = 0; slot < preview_slots; ++slot) game->preview[slot] = random_below(7) + 1;
-    for (int slot = 0; slot < preview_slots; ++slot) {
-        auto* sprite = new TMyImage(owner);
-        preview_cells[slot] = sprite;
-        sprite->game = game;
-        sprite->set_bounds(slot % 9 * 40 + 240, slot / 9 * 40 + 3, 40, 40);
-        sprite->show();
-        game->show_preview(game->preview[slot], slot);
-        sprite->Tag = slot;
-    }
+    for (int slot = 0; slot < preview_slots; ++slot) preview[slot] = random_kind();
 }
 
-void start_first_game(QWidget* owner, Spielklasse* game)
+void Spielklasse::spawn_first_balls()
 {
-    create_preview_sprites(owner, game);
     reseed_from_clock();
-    for (int i = 0; i < 3; ++i) game->spawn_ball();
+    for (int i = 0; i < 3; ++i) spawn_ball();
 }
 
 void Spielklasse::spawn_ball()
@@ -42,7 +39,7 @@ void Spielklasse::spawn_ball()
     // Counted once it stands: a picture that cannot be loaded abandons the spawn with no ball.
     place_spawned(cell, preview[next_slot]);
     ball_count += 1;
-    preview[next_slot] = random_below(7) + 1;
+    preview[next_slot] = random_kind();
     show_preview(preview[next_slot], next_slot);
     next_slot = (next_slot + 1) % preview_slots;
     if (ball_count == board_size) new_game();
@@ -51,7 +48,7 @@ void Spielklasse::spawn_ball()
 void Spielklasse::place_spawned(int cell, int kind)
 {
     // The picture first: a ring entry for a cell that stayed empty would grow a ghost there.
-    set_field(cell, color_value::make(kind, 6));
+    set_field(cell, color_value::make(kind, color_value::smallest_growth));
     spawn_index = spawn_index == 3 ? 1 : spawn_index + 1;
     spawned[spawn_index] = cell;
 }
@@ -60,6 +57,16 @@ void Spielklasse::show_preview(int kind, int slot)
 {
     if (kind < 0 || kind > color_value::kinds) return;
     preview_cells[slot]->load_from_file(QString::fromStdString(color_value::resting_file(kind)));
+}
+
+void Spielklasse::settle_spawned(int position)
+{
+    const int cell = spawned[position];
+    set_field(cell, color_value::base_of(cells[cell]->value));
+    // The later ring positions still name their cells during the check, so its reset step
+    // leaves the balls that are still growing alone.
+    check_lines(cell);
+    spawned[position] = no_cell;
 }
 
 bool Spielklasse::growing(int cell) const

@@ -1,6 +1,7 @@
 // The game engine: board state lives in the cell sprites; the rules act on them through `cells`.
 #pragma once
 
+#include "engine/color_value.h"
 #include "support/stack.h"
 
 #include <array>
@@ -8,8 +9,6 @@
 
 class GameWindow;
 class TMyImage;
-class QWidget;
-class lcd;
 
 class Spielklasse {
 public:
@@ -19,7 +18,7 @@ public:
     Spielklasse& operator=(const Spielklasse&) = delete;
 
     static constexpr int Kaestchen = 80;   // highest cell index
-    static constexpr int wall = 33;        // what the line scan sees off the board
+    static constexpr int wall = color_value::highest_in_line + 1;  // 33: what the line scan sees off the board
     static constexpr int no_cell = -1;     // an empty place in the spawned ring
     static constexpr int unreached = 10000;
 
@@ -27,10 +26,16 @@ public:
     void set_field(int field, int color);
 
     // Spawning and preview
+    // Draws the first three preview kinds; before any seeding, so every run starts with the same.
+    void draw_first_preview();
+    // Seeds the generator from the clock and spawns the first three balls.
+    void spawn_first_balls();
     void spawn_ball();
     void place_spawned(int cell, int kind);
     void show_preview(int kind, int slot);
     bool growing(int cell) const;
+    // The ball of ring position 1..3 has finished growing: it comes to rest and its line is checked.
+    void settle_spawned(int position);
 
     // Route search
     void find_route(int target);
@@ -40,6 +45,8 @@ public:
     bool check_lines(int field);
     void start_vanish(int field);
     void add_score(int removed);
+    // Stores the score and has the window show it.
+    void set_score(int points);
     int neighbour(int reference, char vertical_direction, char horizontal_direction);
     int step(int reference, char vertical_direction, char horizontal_direction) const;
     bool matches(int candidate, int reference_color);
@@ -65,7 +72,7 @@ public:
     TMyImage* selected = nullptr;
     bool moving = false;
     std::array<int, 81> distance{};
-    std::unique_ptr<lcd> score_display;
+    int score = 0;
     GameWindow* form = nullptr;
 
     // How many steps the last route search made, for the benchmarks and tests.
@@ -79,10 +86,3 @@ private:
 
     bool ending_game_ = false;
 };
-
-// Builds the 81 board sprites on `owner`, each showing "empty.bmp".
-void create_board_sprites(QWidget* owner, Spielklasse* game);
-// Draws the first preview and builds the three preview sprites that show it.
-void create_preview_sprites(QWidget* owner, Spielklasse* game);
-// The preview sprites, then the first three balls from the freshly seeded generator.
-void start_first_game(QWidget* owner, Spielklasse* game);

@@ -1,6 +1,7 @@
 // The highlight tick's three animations: the frame sequences of bounce, growth and shrinking.
 #include "engine/board_text.h"
 #include "engine/tmyimage.h"
+#include "fixtures/first_board.h"
 #include "fixtures/game_fixture.h"
 
 #include <vector>
@@ -83,7 +84,7 @@ TEST_F(Animation, threeBallsSpawnedInOneTurnSettleInTheSameTick)
     board(empty_board);
     for (int i = 0; i < 3; ++i) game().spawn_ball();
     for (int tick = 0; tick < 5; ++tick) highlight_tick();
-    EXPECT_EQ(board_text(), "........./........./........./........./........b/....y..../........./........./..b......");
+    EXPECT_EQ(board_text(), first_board);
 }
 
 }  // namespace

@@ -40,24 +40,6 @@ QString asset(const QString& name) { return QDir(QStringLiteral(ORBALO_ASSETS_DI
 
 QString cannot_open(const QString& name) { return QStringLiteral("Cannot open file %1.").arg(name); }
 
-// What must hold between any two steps of a game, whatever failed in between.
-std::string broken_invariant(const Spielklasse& game)
-{
-    int balls = 0;
-    for (int field = 0; field < board_cells; ++field) {
-        const int v = cells[field]->value;
-        if (QString::fromStdString(color_value::picture_file(v)) != cells[field]->picture_file())
-            return "cell " + std::to_string(field) + " shows another picture than its value";
-        if (v != 0 && !game.is_vanishing(field)) ++balls;
-    }
-    if (balls != game.ball_count) return "ball_count " + std::to_string(game.ball_count) + " for " + std::to_string(balls) + " balls";
-    for (int position = 1; position <= 3; ++position) {
-        const int cell = game.spawned[position];
-        if (cell != Spielklasse::no_cell && cells[cell]->value == 0) return "the spawned ring names the empty cell " + std::to_string(cell);
-    }
-    return {};
-}
-
 // Every picture missing in turn
 
 struct PictureCase {
@@ -152,14 +134,14 @@ protected:
     QStringList digit_pictures()
     {
         QStringList files;
-        for (int i = 1; i <= game().score_display->digits; ++i) files << game().score_display->digit_images->item_at(i)->picture_file();
+        for (int i = 1; i <= window.counter->digits; ++i) files << window.counter->digit_images->item_at(i)->picture_file();
         return files;
     }
 
     void missing_digit(const PictureCase& c, const QString& name)
     {
         const int start = c.digit == 0 ? 9997 : c.digit * 1111 - 3;
-        game().score_display->set_number(start);
+        game().set_score(start);
         const QStringList before = digit_pictures();
         dir.remove(name);
         {
@@ -171,7 +153,7 @@ protected:
         ASSERT_TRUE(QFile::copy(asset(name), dir.file(name)));
         // The next change of the counter shows the digit again.
         ModalAnswers answers;
-        guarded([this, &c] { game().score_display->set_number(c.digit * 1111); });
+        guarded([this, &c] { game().set_score(c.digit * 1111); });
         EXPECT_EQ(answers.messages(), QStringList{});
         EXPECT_EQ(digit_pictures(), QStringList(4, name));
     }
@@ -524,13 +506,6 @@ private:
 
 class DamagedTable : public MainWindowFixture, public ::testing::WithParamInterface<TableCase> {
 protected:
-    QStringList windows_seen() const
-    {
-        QStringList names;
-        for (const QString& entry : answers.seen()) names << entry.section(QLatin1Char('|'), 0, 0);
-        return names;
-    }
-
     ModalAnswers answers;
 };
 
@@ -563,7 +538,7 @@ TEST_P(DamagedTable, givesItsDocumentedResultAndTheGameEndCompletes)
     QElapsedTimer clock;
     clock.start();
     start();
-    Form1->engine->score_display->set_number(c.score);
+    Form1->engine->set_score(c.score);
     answers.otherwise([](QWidget* window) {
         if (window == name_enter) {
             QTest::keyClicks(name_enter->name_field(), QStringLiteral("Zoe"));
@@ -577,9 +552,10 @@ TEST_P(DamagedTable, givesItsDocumentedResultAndTheGameEndCompletes)
     EXPECT_LT(clock.elapsed(), 10000);
 
     EXPECT_EQ(Form1->engine->ball_count, 3);
-    EXPECT_EQ(Form1->engine->score_display->get_number(), 0);
+    EXPECT_EQ(Form1->engine->score, 0);
+    EXPECT_EQ(Form1->score_counter->get_number(), 0);
     if (c.lock != Lock::none) {
-        EXPECT_EQ(windows_seen(), (QStringList{"Tname_enter", "QMessageBox", "THighscores", "TDlg"}));
+        EXPECT_EQ(answers.windows_seen(), (QStringList{"Tname_enter", "QMessageBox", "THighscores", "TDlg"}));
         EXPECT_TRUE(answers.messages().value(0).startsWith(QStringLiteral("Cannot write file back0001.bmp (")))
             << answers.messages().value(0).toStdString();
         EXPECT_EQ(dir.read(table_file), before);
@@ -587,7 +563,7 @@ TEST_P(DamagedTable, givesItsDocumentedResultAndTheGameEndCompletes)
         return;
     }
     const QByteArray expected = c.after();
-    EXPECT_EQ(windows_seen(), (QStringList{"Tname_enter", "THighscores", "TDlg"}));
+    EXPECT_EQ(answers.windows_seen(), (QStringList{"Tname_enter", "THighscores", "TDlg"}));
     EXPECT_EQ(dir.read(table_file), expected);
     TextLines reread;
     reread.load_from_file(table_file);

@@ -1,4 +1,5 @@
 // The board model: colour values and their pictures, sprite geometry, and how a cell change fails.
+#include "app/title.h"
 #include "engine/color_value.h"
 #include "engine/tmyimage.h"
 #include "platform/handler.h"
@@ -74,7 +75,7 @@ TEST_F(Board, aPictureThatCannotBeLoadedIsReportedAndTheCellKeepsItsBall)
         if (!c.content.isEmpty()) dir.write(QStringLiteral("blue0007.bmp"), c.content);
         ModalAnswers answers;
         guarded([&] { game().set_field(13, 19); });
-        EXPECT_EQ(answers.seen(), QStringList{QStringLiteral("QMessageBox|Orbalo 1.0 beta|%1").arg(QLatin1String(c.message))});
+        EXPECT_EQ(answers.seen(), QStringList{QStringLiteral("QMessageBox|%1|%2").arg(game_title(), QLatin1String(c.message))});
         EXPECT_EQ(value(13), 3);
         EXPECT_EQ(cells[13]->picture_file(), QStringLiteral("blue0005.bmp"));
     }

@@ -34,7 +34,7 @@ protected:
     // Ends the game with `score` through New Game; the player types `name` when asked.
     void end_game(int score, const QString& name)
     {
-        Form1->engine->score_display->set_number(score);
+        Form1->engine->set_score(score);
         answers.otherwise([name](QWidget* window) {
             if (window->metaObject()->className() != QLatin1String(name_dialog)) return press_default(window);
             auto* field = name_enter->name_field();
@@ -42,13 +42,6 @@ protected:
             QTest::keyClick(field, Qt::Key_Return);
         });
         Form1->reset();
-    }
-
-    QStringList windows_seen() const
-    {
-        QStringList names;
-        for (const QString& entry : answers.seen()) names << entry.section(QLatin1Char('|'), 0, 0);
-        return names;
     }
 
     ModalAnswers answers;
@@ -111,14 +104,15 @@ TEST_P(GameEndTable, entersTheScoreAsTheTableRulesSay)
     start();
     end_game(c.score, QString::fromUtf8(c.player));
     if (c.expected.isEmpty()) {
-        EXPECT_EQ(windows_seen(), QStringList{game_over});
+        EXPECT_EQ(answers.windows_seen(), QStringList{game_over});
         EXPECT_EQ(dir.read(QStringLiteral("back0001.bmp")), c.table);
     } else {
-        EXPECT_EQ(windows_seen(), (QStringList{name_dialog, table_window, game_over}));
+        EXPECT_EQ(answers.windows_seen(), (QStringList{name_dialog, table_window, game_over}));
         EXPECT_EQ(dir.read(QStringLiteral("back0001.bmp")), c.expected);
         EXPECT_EQ(Highscores->table().all().join(QStringLiteral("\r\n")).toLatin1() + "\r\n", c.expected);
     }
-    EXPECT_EQ(Form1->engine->score_display->get_number(), 0);
+    EXPECT_EQ(Form1->engine->score, 0);
+    EXPECT_EQ(Form1->score_counter->get_number(), 0);
     EXPECT_EQ(Form1->engine->ball_count, 3);
 }
 
@@ -131,7 +125,7 @@ TEST_F(GameEnd, theSecondQualifyingPlayerFindsThePreviousName)
     start();
     end_game(500, QStringLiteral("Zoe"));
     QString prefilled;
-    Form1->engine->score_display->set_number(400);
+    Form1->engine->set_score(400);
     answers.then([&prefilled](QWidget* window) {
         prefilled = name_enter->name();
         press_default(window);
@@ -148,7 +142,7 @@ TEST_F(GameEnd, aTableThatCannotBeSavedIsReportedAndTheGameStillEnds)
     QFile::remove(dir.file(QStringLiteral("back0001.bmp")));
     QDir(dir.path()).mkdir(QStringLiteral("back0001.bmp"));
     end_game(500, QStringLiteral("Zoe"));
-    EXPECT_EQ(windows_seen(), (QStringList{name_dialog, "QMessageBox", table_window, game_over}));
+    EXPECT_EQ(answers.windows_seen(), (QStringList{name_dialog, "QMessageBox", table_window, game_over}));
     EXPECT_TRUE(answers.messages().value(0).startsWith(QStringLiteral("Cannot write file back0001.bmp")))
         << answers.messages().value(0).toStdString();
     EXPECT_EQ(Highscores->table().line(0), QStringLiteral("1.    500       Zoe"));
@@ -167,7 +161,7 @@ TEST_F(GameEnd, aFullBoardEndsTheGameAndTheNextStartsWithTheKindsThePreviewShowe
         press_default(window);
     });
     Form1->engine->spawn_ball();  // fills the board
-    EXPECT_EQ(windows_seen(), QStringList{game_over});
+    EXPECT_EQ(answers.windows_seen(), QStringList{game_over});
     EXPECT_EQ(Form1->engine->ball_count, 3);
     std::vector<int> kinds;
     for (TMyImage* cell : cells)
@@ -204,7 +198,7 @@ TEST_F(GameEnd, aWalkThatFillsTheBoardWhileTheNameIsAskedForDoesNotStartASecondE
     std::string text = no_line_board;
     for (int i = 0; i < 3; ++i) text[text.size() - 1 - i] = '.';
     ASSERT_TRUE(set_board(*Form1->engine, text));
-    Form1->engine->score_display->set_number(500);
+    Form1->engine->set_score(500);
     QTest::mouseClick(cells[77], Qt::LeftButton);
     QTest::mouseClick(cells[80], Qt::LeftButton);
     ASSERT_TRUE(Form1->engine->moving);
@@ -219,9 +213,10 @@ TEST_F(GameEnd, aWalkThatFillsTheBoardWhileTheNameIsAskedForDoesNotStartASecondE
     });
     Form1->reset();
     EXPECT_EQ(balls_while_asking, 81);
-    EXPECT_EQ(windows_seen(), (QStringList{name_dialog, table_window, game_over}));
+    EXPECT_EQ(answers.windows_seen(), (QStringList{name_dialog, table_window, game_over}));
     EXPECT_EQ(Form1->engine->ball_count, 3);
-    EXPECT_EQ(Form1->engine->score_display->get_number(), 0);
+    EXPECT_EQ(Form1->engine->score, 0);
+    EXPECT_EQ(Form1->score_counter->get_number(), 0);
     EXPECT_EQ(dir.read(QStringLiteral("back0001.bmp")).count("Zoe"), 1);
     int balls = 0;
     for (TMyImage* cell : cells) balls += cell->value != 0;

@@ -3,10 +3,13 @@
 #include "platform/timage.h"
 #include "fixtures/modal.h"
 #include "fixtures/working_directory.h"
+#include "view/board_sprites.h"
 #include "view/lcd.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -29,7 +32,8 @@ TEST(ScoreCounter, showsTheLowestFourDigitsWithLeadingZerosAndKeepsTheWholeNumbe
 {
     WorkingDirectory dir;
     QWidget window;
-    lcd counter(&window, 0, 4, 3, 3, 30, 45);
+    const std::unique_ptr<lcd> game_counter = create_score_counter(&window);
+    lcd& counter = *game_counter;
     EXPECT_EQ(shown(counter), QStringLiteral("0000"));
     const CounterCase cases[] = {{6, "0006"}, {42, "0042"}, {12345, "2345"}, {9999, "9999"}, {6, "0006"}};
     for (const CounterCase& c : cases) {
@@ -39,11 +43,12 @@ TEST(ScoreCounter, showsTheLowestFourDigitsWithLeadingZerosAndKeepsTheWholeNumbe
     }
 }
 
-TEST(ScoreCounter, digitPicturesStandSideBySideAtTheTopLeft)
+TEST(ScoreCounter, theGamesDigitPicturesStandSideBySideAtTheTopLeft)
 {
     WorkingDirectory dir;
     QWidget window;
-    lcd counter(&window, 0, 4, 3, 3, 30, 45);
+    const std::unique_ptr<lcd> game_counter = create_score_counter(&window);
+    lcd& counter = *game_counter;
     for (int i = 1; i <= 4; ++i)
         EXPECT_EQ(counter.digit_images->item_at(i)->geometry(), QRect(3 + (i - 1) * 30, 3, 30, 45));
 }
@@ -52,7 +57,8 @@ TEST(ScoreCounter, aMissingDigitPictureIsReportedAfterTheNumberIsStored)
 {
     WorkingDirectory dir;
     QWidget window;
-    lcd counter(&window, 0, 4, 3, 3, 30, 45);
+    const std::unique_ptr<lcd> game_counter = create_score_counter(&window);
+    lcd& counter = *game_counter;
     dir.remove(QStringLiteral("lcd7.bmp"));
     ModalAnswers answers;
     guarded([&] { counter.set_number(1734); });

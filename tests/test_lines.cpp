@@ -77,7 +77,7 @@ TEST_F(Lines, removeEveryRunOfFiveOrMoreAndScoreIt)
         SCOPED_TRACE(c.name);
         board(c.board);
         game().vanishing.clear();
-        game().score_display->set_number(0);
+        game().set_score(0);
         const int balls = game().ball_count;
         const bool removed = game().check_lines(c.reference);
         EXPECT_EQ(removed, !c.vanishing.empty());

@@ -1,10 +1,13 @@
 // The main window as the player finds it: caption, place, menu, label, timers, counter, board; and Quit.
 #include "app/main_window.h"
+#include "app/title.h"
 #include "dialogs/about.h"
+#include "dialogs/game_over.h"
 #include "engine/board_text.h"
 #include "engine/spielklasse.h"
 #include "engine/tmyimage.h"
 #include "platform/ttimer.h"
+#include "fixtures/first_board.h"
 #include "fixtures/main_window_fixture.h"
 #include "fixtures/modal.h"
 #include "view/lcd.h"
@@ -14,6 +17,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QTest>
 
 namespace {
 
@@ -43,6 +48,37 @@ TEST_F(MainWindow, hasEveryMenuItemWithItsCaptionAndAccessKey)
         for (QAction* item : menu->menu()->actions()) EXPECT_TRUE(item->shortcut().isEmpty());
 }
 
+TEST_F(MainWindow, eachMenuCommandOpensItsOwnWindow)
+{
+    // A command wired to another handler still shows its own caption: only the window that
+    // opens tells them apart. Each is closed through its own default button.
+    struct Command {
+        const char* action;
+        std::string windows;  // the class names of the windows that open, in order
+    };
+    const Command commands[] = {
+        {"Highs", "THighscores"},
+        {"Rules", "Thelp_box"},
+        {"About", "Tabout_box"},
+        // A score of 0 enters no table: the game-over picture, then the next game.
+        {"New", "TDlg"},
+        {"Quit", ""},
+    };
+    start();
+    for (const Command& c : commands) {
+        SCOPED_TRACE(c.action);
+        ModalAnswers answers;
+        answers.otherwise([](QWidget* window) { press_default(window); });
+        auto* action = Form1->findChild<QAction*>(QLatin1String(c.action));
+        ASSERT_NE(action, nullptr);
+        action->trigger();
+        EXPECT_EQ(answers.windows_seen().join(QLatin1Char(' ')).toStdString(), c.windows);
+    }
+    // The last command was Quit.
+    EXPECT_EQ(Form1->engine, nullptr);
+    EXPECT_FALSE(Form1->isVisible());
+}
+
 TEST_F(MainWindow, showsTheLabelTheBevelTheCounterAndTheFirstBalls)
 {
     start();
@@ -58,11 +94,11 @@ TEST_F(MainWindow, showsTheLabelTheBevelTheCounterAndTheFirstBalls)
     ASSERT_NE(bevel, nullptr);
     EXPECT_EQ(bevel->geometry(), QRect(1, 1, 361, 78));
 
-    EXPECT_EQ(Form1->engine->score_display->get_number(), 0);
+    EXPECT_EQ(Form1->engine->score, 0);
     for (int i = 1; i <= 4; ++i)
-        EXPECT_EQ(Form1->engine->score_display->digit_images->item_at(i)->picture_file(), QStringLiteral("lcd0.bmp"));
+        EXPECT_EQ(Form1->score_counter->digit_images->item_at(i)->picture_file(), QStringLiteral("lcd0.bmp"));
     // With the clock at 1000 the three first balls land on cells 49, 44 and 74, growing in.
-    EXPECT_EQ(board_text(), "........./........./........./........./........B/....Y..../........./........./..B......");
+    EXPECT_EQ(board_text(), first_board_growing);
     EXPECT_EQ(preview_cells[0]->picture_file(), QStringLiteral("green0005.bmp"));
     EXPECT_EQ(preview_cells[1]->picture_file(), QStringLiteral("lblue0005.bmp"));
     EXPECT_EQ(preview_cells[2]->picture_file(), QStringLiteral("green0005.bmp"));
@@ -76,22 +112,38 @@ TEST_F(MainWindow, itsTwoTimersRunFromCreationAndDriveTheGame)
     EXPECT_TRUE(Form1->movetimer->enabled());
     EXPECT_TRUE(Form1->highlighttimer->enabled());
     wait_ms(1000);  // five highlight ticks settle the first three balls
-    EXPECT_EQ(board_text(), "........./........./........./........./........b/....y..../........./........./..b......");
+    EXPECT_EQ(board_text(), first_board);
 }
 
-TEST_F(MainWindow, quitTearsEverythingDownAndNoTickReachesTheEngineAfterwards)
+TEST_F(MainWindow, quitStopsEveryTickAndClickBeforeTheEngineGoesAndEachWindowGoesWithItsOwner)
 {
+    // Quit stops the timers and the board, then drops the engine: no tick, menu command or
+    // click on a sprite reaches it afterwards. The sprites and the game-over dialog are the
+    // main window's and go with it; the other windows are the application's.
     start();
     Form1->exit();
     EXPECT_EQ(Form1->engine, nullptr);
-    EXPECT_EQ(Form1->game_over_dialog, nullptr);
-    EXPECT_EQ(about_box, nullptr);
-    for (TMyImage* cell : cells) EXPECT_EQ(cell, nullptr);
     EXPECT_FALSE(Form1->isVisible());
     EXPECT_FALSE(Form1->movetimer->enabled());
+    EXPECT_FALSE(Form1->highlighttimer->enabled());
     Form1->move();
     Form1->highlight_selected();
     Form1->reset();
+    for (TMyImage* sprite : cells) {
+        EXPECT_EQ(sprite->game, nullptr);
+        QTest::mouseClick(sprite, Qt::LeftButton);
+    }
+    for (TMyImage* sprite : preview_cells) {
+        EXPECT_EQ(sprite->game, nullptr);
+        QTest::mouseClick(sprite, Qt::LeftButton);
+    }
+    EXPECT_NE(about_box, nullptr);
+
+    const QPointer<QWidget> dialog = Form1->game_over_dialog;
+    delete Form1;  // as the application does when the message loop has ended
+    EXPECT_TRUE(dialog.isNull());
+    for (TMyImage* sprite : cells) EXPECT_EQ(sprite, nullptr);
+    for (TMyImage* sprite : preview_cells) EXPECT_EQ(sprite, nullptr);
 }
 
 TEST_F(MainWindow, aPictureMissingAtCreationIsReportedAndTheWindowStaysUpInert)
@@ -99,7 +151,7 @@ TEST_F(MainWindow, aPictureMissingAtCreationIsReportedAndTheWindowStaysUpInert)
     dir.remove(QStringLiteral("empty.bmp"));
     ModalAnswers answers;
     start();
-    EXPECT_EQ(answers.seen(), QStringList{QStringLiteral("QMessageBox|Orbalo 1.0 beta|Cannot open file empty.bmp.")});
+    EXPECT_EQ(answers.seen(), QStringList{QStringLiteral("QMessageBox|%1|Cannot open file empty.bmp.").arg(game_title())});
     EXPECT_TRUE(Form1->isVisible());
     EXPECT_FALSE(Form1->board_ready());
     // Ticks and New Game do nothing on a board that was never completed.
@@ -125,8 +177,8 @@ TEST_F(MainWindow, aPictureMissingDuringPlayIsReportedInOneBoxAndTheGameGoesOnAf
     wait_ms(1500);
     EXPECT_EQ(boxes_while_open, 1);
     EXPECT_EQ(answers.messages().value(0), QStringLiteral("Cannot open file yellow0002.bmp."));
-    EXPECT_EQ(answers.seen().value(0).section(QLatin1Char('|'), 1, 1), QStringLiteral("Orbalo 1.0 beta"));
-    EXPECT_EQ(board_text(), "........./........./........./........./........b/....y..../........./........./..b......");
+    EXPECT_EQ(answers.seen().value(0).section(QLatin1Char('|'), 1, 1), game_title());
+    EXPECT_EQ(board_text(), first_board);
 }
 
 }  // namespace

@@ -39,6 +39,12 @@ const RouteCase route_cases[] = {
     {"centreDownThenRight", empty_board, 40, 60, {40, 49, 58, 59, 60}},
     {"centreToBottomRight", empty_board, 40, 80, {40, 49, 58, 67, 76, 77, 78, 79, 80}},
     {"centreStraightLeft", empty_board, 40, 36, {40, 39, 38, 37, 36}},
+    // A ball in the way leaves two routes of one length that only the neighbour order tells
+    // apart: over the top or under the bottom, round the left or round the right.
+    {"upBeforeDownAroundABallOnTheRight", "........./........./........./........./.....r.../........./........./........./.........", 40,
+     42, {40, 31, 32, 33, 42}},
+    {"leftBeforeRightAroundABallBelow", "........./........./........./........./........./....r..../........./........./.........", 40,
+     58, {40, 39, 48, 57, 58}},
     {"aroundABallBelow", "........./r......../........./........./........./........./........./........./.........", 0, 10,
      {0, 1, 10}},
     {"nextDoorTakesTwoCells", empty_board, 40, 41, {40, 41}},

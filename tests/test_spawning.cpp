@@ -2,6 +2,7 @@
 #include "engine/board_text.h"
 #include "engine/random_source.h"
 #include "engine/tmyimage.h"
+#include "fixtures/first_board.h"
 #include "fixtures/game_fixture.h"
 
 #include <vector>
@@ -65,7 +66,7 @@ TEST_F(Spawning, aSpawnAtClock1000TakesCell49AndRefillsItsSlotWithGreen)
 TEST_F(Spawning, spawnsWithinOneSecondPassOverTheCellsJustFilled)
 {
     for (int i = 0; i < 3; ++i) game().spawn_ball();
-    EXPECT_EQ(board_text(), "........./........./........./........./........B/....Y..../........./........./..B......");
+    EXPECT_EQ(board_text(), first_board_growing);
     EXPECT_EQ(game().spawned[1], 49);
     EXPECT_EQ(game().spawned[2], 44);
     EXPECT_EQ(game().spawned[3], 74);

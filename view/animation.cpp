@@ -5,13 +5,15 @@
 #include "engine/spielklasse.h"
 #include "engine/tmyimage.h"
 
+using namespace color_value;
+
 void animate_selected(Spielklasse& game)
 {
     if (game.selected == nullptr) return;
     const int v = game.selected->value;
-    if (v >= 48) return;
-    int n = v + 8;
-    if (n > 48) n -= 40;
+    if (v >= bounce_top) return;
+    int n = v + frame_step;
+    if (n > bounce_top) n -= bounce_span;
     game.set_field(game.selected->Tag, n);
 }
 
@@ -21,15 +23,10 @@ void animate_spawned(Spielklasse& game)
         const int c = game.spawned[position];
         if (c == Spielklasse::no_cell) continue;
         const int v = cells[c]->value;
-        if (v > 80) {
-            game.set_field(c, color_value::base_of(v));
-            // The later ring positions still name their cells during the check, so its
-            // reset step leaves the balls that are still growing alone.
-            game.check_lines(c);
-            game.spawned[position] = Spielklasse::no_cell;
-        } else {
-            game.set_field(c, v + 8);
-        }
+        if (v > before_largest_growth)
+            game.settle_spawned(position);
+        else
+            game.set_field(c, v + frame_step);
     }
 }
 
@@ -40,11 +37,11 @@ void animate_vanishing(Spielklasse& game)
     while (i <= game.vanishing.count) {
         const int c = game.vanishing.item_at(i);
         const int v = cells[c]->value;
-        if (v > 56) {
-            game.set_field(c, v - 8);
+        if (v > top_of_smallest_growth) {
+            game.set_field(c, v - frame_step);
             ++i;
         } else {
-            game.set_field(c, color_value::empty);
+            game.set_field(c, empty);
             game.vanishing.remove_at(i);
         }
     }

@@ -5,7 +5,7 @@ class Spielklasse;
 
 // The selected ball climbs its bounce frames 0006..0010 and starts over.
 void animate_selected(Spielklasse& game);
-// Freshly spawned balls grow one frame per tick and settle with a line check.
+// Freshly spawned balls grow one frame per tick; the engine settles each once it is fully grown.
 void animate_spawned(Spielklasse& game);
 // Removed balls shrink one frame per tick and leave an empty cell.
 void animate_vanishing(Spielklasse& game);

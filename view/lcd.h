@@ -1,4 +1,4 @@
-// The digit counter: a whole number shown as a row of digit pictures; the only place the score is held.
+// The digit counter: a whole number shown as a row of digit pictures.
 #pragma once
 
 #include "support/stack.h"

@@ -2,10 +2,11 @@
 //
 // Usage: orbalo_soak GAMES SEED. Prints one line of figures; exits 1 when an invariant broke,
 // after printing the board on which it broke.
+#include "app/title.h"
 #include "engine/spielklasse.h"
 #include "engine/random_source.h"
 #include "platform/application.h"
-#include "fixtures/test_window.h"
+#include "fixtures/game_board.h"
 #include "fixtures/robot.h"
 #include "fixtures/working_directory.h"
 
@@ -28,7 +29,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     int qt_argc = 1;
     Application app(qt_argc, argv);
-    app.set_title(QStringLiteral("Orbalo 1.0 beta"));
+    app.set_title(game_title());
 
     QElapsedTimer clock;
     clock.start();
@@ -36,13 +37,9 @@ int main(int argc, char** argv)
     {
         WorkingDirectory dir;
         TestWindow window;
-        window.resize(360, 410);
-        window.show();
         set_random_state(1);
-        Spielklasse engine(&window, 9, 9);
-        create_board_sprites(&window, &engine);
-        create_preview_sprites(&window, &engine);
-        RobotPlayer robot(engine, window, seed);
+        const std::unique_ptr<Spielklasse> engine = build_game_board(window);
+        RobotPlayer robot(*engine, window, seed);
         // In rounds, so a long run shows that it is alive.
         constexpr long long round = 500;
         while (total.games < games && total.violation.empty()) {
