@@ -105,6 +105,14 @@ void TForm1::exit()
     close();
 }
 
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    // A result that could not be saved is not dropped silently at the end: one more try,
+    // and a box when that fails too.
+    if (Highscores != nullptr && Highscores->has_unsaved_results()) guarded([] { Highscores->save_unsaved_results(); });
+    QMainWindow::closeEvent(event);
+}
+
 void TForm1::show_score(int score)
 {
     if (score_counter != nullptr) score_counter->set_number(score);
@@ -113,15 +121,11 @@ void TForm1::show_score(int score)
 void TForm1::enter_highscore()
 {
     const int score = engine->score;
-    TextLines& table = Highscores->table();
-    const int position = insertion_position(table, score);
-    if (position < 0) return;
-    make_room(table, position);
+    if (insertion_position(Highscores->table(), score) < 0) return;
     name_enter->ShowModal();
-    table.insert(position, build_score_line(position + 1, score, name_enter->name()));
     // A table that cannot be saved is reported, and the game still ends: the new line
-    // stays in the table shown below and goes into the file with the next save.
-    guarded([] { Highscores->save_table(); });
+    // stays in the table shown below and goes into the file with the next save, or at Quit.
+    guarded([score] { Highscores->enter_result(score, name_enter->name()); });
     Highscores->ShowModal();
 }
 

@@ -54,6 +54,9 @@ public:
     // Set once `init` has built the whole board; ticks and New Game act only on a whole board.
     bool board_ready() const { return board_ready_; }
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     std::unique_ptr<Ui::TForm1> ui;
     bool board_ready_ = false;

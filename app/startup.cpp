@@ -8,20 +8,58 @@
 #include "dialogs/help.h"
 #include "dialogs/hscores.h"
 #include "platform/application.h"
+#include "platform/display_check.h"
+
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// One line for whoever started the program, besides the box: a script or a launcher sees
+// why the game did not come up. The folder is printed as the bytes it is named by.
+void say_why_it_ended(const QByteArray& why)
+{
+    std::string folder(4096, '\0');
+    const bool known = ::getcwd(folder.data(), folder.size()) != nullptr;
+    folder.resize(known ? std::char_traits<char>::length(folder.c_str()) : 0);
+    const QByteArray line = "orbalo: " + why + (known ? " (in the folder " + QByteArray::fromStdString(folder) + ")" : "") + "\n";
+    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
+}
+
+}  // namespace
 
 int run_orbalo(int argc, char** argv)
 {
+    // Qt ends the process with its own text when it cannot reach a display.
+    const QString no_display = display_problem(argc, argv);
+    if (!no_display.isEmpty()) {
+        const QByteArray line = "orbalo: " + no_display.toLocal8Bit() + "\n";
+        std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
+        return 1;
+    }
     Application app(argc, argv);
     app.set_title(game_title());
     // A window that cannot be built (the high-score table missing, say) ends the program
     // after its error box, before the main window is ever shown.
-    guarded([&app] {
+    try {
         app.create_form(Form1);
         app.create_form(about_box);
         app.create_form(help_box);
         app.create_form(Highscores);
         app.create_form(name_enter);
-        app.run();
-    });
-    return 0;
+    } catch (const LibraryError& error) {
+        say_why_it_ended(error.message().toLocal8Bit());
+        show_error(error.message());
+        return 1;
+    } catch (const std::exception& error) {
+        say_why_it_ended(error.what());
+        show_error(QString::fromLocal8Bit(error.what()));
+        return 1;
+    }
+    int status = 0;
+    guarded([&app, &status] { status = app.run(); });
+    return status;
 }

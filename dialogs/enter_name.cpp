@@ -13,6 +13,7 @@ Tname_enter::Tname_enter(QWidget* owner) : TForm(owner), ui(std::make_unique<Ui:
     ui->setupUi(this);
     set_character_height(this, 11);
     setFixedSize(367, 133);
+    ui->Edit1->setMaxLength(longest_name);
     connect(ui->okbtn, &QPushButton::clicked, this, &Tname_enter::okbtnClick);
     set_position(320, 150);
     for (QLabel* label : {ui->Label1, ui->Label2}) set_character_height(label, 16);

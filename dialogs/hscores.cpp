@@ -4,12 +4,21 @@
 #include "ui_hscores.h"
 
 #include "dialogs/designed_form.h"
+#include "engine/score_table.h"
+#include "platform/library_error.h"
+#include "platform/regular_file.h"
+
+#include <QLockFile>
 
 THighscores* Highscores = nullptr;
 
 namespace {
 
 const QString table_file = QStringLiteral("back0001.bmp");
+const QString lock_file = QStringLiteral("back0001.bmp.lock");
+// A save takes milliseconds; a game that holds the lock longer has hung, or its lock is
+// stale and is broken after this wait.
+constexpr int lock_wait_ms = 3000;
 
 }  // namespace
 
@@ -24,7 +33,7 @@ THighscores::THighscores(QWidget* owner) : TForm(owner), ui(std::make_unique<Ui:
     setFixedSize(402, 448);
     connect(ui->okbtn, &QPushButton::clicked, this, &THighscores::okbtnClick);
     set_position(300, 100);
-    table().load_from_file(table_file);
+    file_bytes_ = table().load_from_file(table_file);
 }
 
 THighscores::~THighscores() = default;
@@ -33,4 +42,49 @@ void THighscores::okbtnClick() { set_modal_result(mrOk); }
 
 TextLines& THighscores::table() { return ui->Memo1->lines(); }
 
-void THighscores::save_table() { table().save_to_file(table_file); }
+void THighscores::enter_result(long long score, const QString& name)
+{
+    unsaved_.push_back({score, name});
+    save(false);
+}
+
+void THighscores::save_unsaved_results()
+{
+    if (!unsaved_.empty()) save(true);
+}
+
+void THighscores::save(bool newest_in_list)
+{
+    QLockFile lock(lock_file);
+    lock.setStaleLockTime(lock_wait_ms);
+    const bool locked = lock.tryLock(lock_wait_ms);
+    // In a folder the player cannot write into no lock can be made, and no other game can
+    // save there either but in place: the save goes on without one.
+    if (!locked && lock.error() == QLockFile::LockFailedError)
+        throw FileWriteError(table_file, QStringLiteral("another game is saving it"));
+    // Under the lock no other save can be under way, so a temporary beside the table is
+    // what a save that was killed left behind.
+    if (locked) remove_leftover_temporaries(table_file);
+
+    TextLines lines;
+    const FileBytes current = TextLines::read_file(table_file);
+    if (current.ok() && current.bytes != file_bytes_) {
+        lines.set_all(TextLines::split_lines(current.bytes));
+        for (const Result& result : unsaved_) enter_score(lines, result.score, result.name);
+    } else {
+        // The file is as this game left it (or cannot be read): the list holds every result
+        // that is still unsaved but the newest.
+        lines.set_all(table().all());
+        if (!newest_in_list) enter_score(lines, unsaved_.back().score, unsaved_.back().name);
+    }
+    table().set_all(lines.all());
+    const QByteArray bytes = TextLines::file_bytes(lines.all());
+    if (current.ok() && bytes == current.bytes) {
+        unsaved_.clear();
+        file_bytes_ = bytes;
+        return;
+    }
+    lines.save_to_file(table_file);
+    unsaved_.clear();
+    file_bytes_ = bytes;
+}

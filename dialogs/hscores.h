@@ -4,7 +4,11 @@
 #include "platform/text_lines.h"
 #include "platform/tform.h"
 
+#include <QByteArray>
+#include <QString>
+
 #include <memory>
+#include <vector>
 
 namespace Ui {
 class THighscores;
@@ -21,11 +25,29 @@ public:
 
     // The lines of the window's text area: the only copy of the table in memory.
     TextLines& table();
-    // Writes the table back to the file it was read from; raises FileWriteError on failure.
-    void save_table();
+    // Enters a result and saves the table. Under a lock beside the file, the file is read
+    // again; when it is no longer what this game last read or wrote (another game in the
+    // same folder, an editor), the result goes into the file's current lines by the same
+    // rules, and those become the window's list. Raises FileWriteError when the table cannot
+    // be written: the result then stays in the list and goes with the next save.
+    void enter_result(long long score, const QString& name);
+    // Results that could not be written yet.
+    bool has_unsaved_results() const { return !unsaved_.empty(); }
+    // Tries once more to write them; raises FileWriteError when that fails too.
+    void save_unsaved_results();
 
 private:
+    struct Result {
+        long long score;
+        QString name;
+    };
+    // The newest unsaved result is not in the list yet when `newest_in_list` is false.
+    void save(bool newest_in_list);
+
     std::unique_ptr<Ui::THighscores> ui;
+    // What the file held when this game last read or wrote it.
+    QByteArray file_bytes_;
+    std::vector<Result> unsaved_;
 };
 
 extern THighscores* Highscores;

@@ -24,8 +24,16 @@ void Spielklasse::new_game()
     spawned.fill(no_cell);
     set_score(0);
     form->show_game_over();
-    for (int cell = 0; cell < board_cells; ++cell) set_field(cell, color_value::empty);
+    // The count follows the balls that are really gone: when a picture cannot be shown the
+    // old balls stay, and the game must still end once they and the new ones fill the board.
+    try {
+        for (int cell = 0; cell < board_cells; ++cell) set_field(cell, color_value::empty);
+    } catch (...) {
+        ball_count = standing_balls();
+        throw;
+    }
     vanishing.clear();
+    ball_count = 0;
     for (int i = 0; i < 3; ++i) spawn_ball();
     ball_count = 3;
 }

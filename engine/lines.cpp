@@ -145,7 +145,6 @@ bool Spielklasse::check_lines(int field)
     }
     if (removed == 0) return false;
     add_score(removed);
-    ball_count -= removed + 1;
     start_vanish(field);
     end_walk_if_ball_removed();
     return true;
@@ -164,6 +163,9 @@ void Spielklasse::end_walk_if_ball_removed()
 void Spielklasse::start_vanish(int field)
 {
     set_field(field, color_value::shrink_start(cells[field]->value));
+    // Counted off ball by ball, so a picture that fails halfway through a line leaves the
+    // count matching the balls still standing.
+    ball_count -= 1;
     vanishing.push(field);
     drop_from_ring(field);
 }

@@ -25,8 +25,11 @@ void Spielklasse::move_step()
     if (!moving || !route->not_empty() || selected == nullptr) return;
     const int from = selected->Tag;
     const int v = selected->value;
-    set_field(from, color_value::empty);
-    const int c = route->pop();
+    // One change for both cells: a picture that cannot be read leaves the ball where it
+    // stood, with its kind and its route, and the next tick carries it on.
+    const int c = route->item_at(1);
+    set_fields(from, color_value::empty, c, v);
+    route->pop();
     // A ball that is still growing takes its place in the spawned ring along, so it
     // goes on growing where it stands and its cell behind it stays empty; a ball that is
     // shrinking away takes its removal along, so it still leaves and is never counted again.
@@ -35,7 +38,6 @@ void Spielklasse::move_step()
     for (Stackobject<int>* node = vanishing.top; node != nullptr; node = node->next)
         if (node->item == from) node->item = c;
     selected = cells[c];
-    set_field(c, v);
     if (route->not_empty()) return;
 
     moving = false;

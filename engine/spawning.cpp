@@ -83,6 +83,14 @@ bool Spielklasse::any_empty_cell() const
     return false;
 }
 
+int Spielklasse::standing_balls() const
+{
+    int balls = 0;
+    for (int cell = 0; cell < board_cells; ++cell)
+        if (cells[cell]->value != color_value::empty && !is_vanishing(cell)) ++balls;
+    return balls;
+}
+
 void Spielklasse::drop_from_ring(int cell)
 {
     for (int position = 1; position <= 3; ++position)

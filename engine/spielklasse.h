@@ -24,6 +24,8 @@ public:
 
     // Board
     void set_field(int field, int color);
+    // Sets two cells as one change: both pictures are read before either cell changes.
+    void set_fields(int first_field, int first_color, int second_field, int second_color);
 
     // Spawning and preview
     // Draws the first three preview kinds; before any seeding, so every run starts with the same.
@@ -81,6 +83,8 @@ public:
 
 private:
     bool any_empty_cell() const;
+    // The balls on the board that are not shrinking away.
+    int standing_balls() const;
     void drop_from_ring(int cell);
     void end_walk_if_ball_removed();
 

@@ -2,8 +2,8 @@
 #include "platform/bitmap.h"
 
 #include "platform/library_error.h"
+#include "platform/regular_file.h"
 
-#include <QFile>
 #include <QtEndian>
 
 namespace {
@@ -100,11 +100,10 @@ bool decode_plain_bitmap(const QByteArray& data, const BitmapHeader& header, QIm
 
 QImage read_bitmap(const QString& file_name)
 {
-    QFile file(file_name);
-    // The whole file is read in one go, so QFile's own buffer would only be an extra copy.
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) throw FileOpenError(file_name);
-    if (file.size() > largest_file) throw InvalidBitmapError();
-    const QByteArray data = file.readAll();
+    const FileBytes file = read_regular_file(file_name, largest_file);
+    if (file.failure == FileBytes::Failure::cannot_open) throw FileOpenError(file_name);
+    if (!file.ok()) throw InvalidBitmapError();
+    const QByteArray& data = file.bytes;
     BitmapHeader header;
     if (!read_header(data, header) || !plausible(header, data.size())) throw InvalidBitmapError();
     QImage image;

@@ -3,8 +3,12 @@
 
 #include "platform/library_error.h"
 
-#include <QFile>
-#include <QSaveFile>
+namespace {
+
+// Far above any table the game writes, far below what could exhaust memory.
+constexpr qint64 largest_file = 16 * 1024 * 1024;
+
+}  // namespace
 
 QString TextLines::line(int index) const
 {
@@ -59,25 +63,34 @@ QStringList TextLines::split_lines(const QByteArray& bytes)
     return result;
 }
 
-void TextLines::load_from_file(const QString& file_name)
+FileBytes TextLines::read_file(const QString& file_name) { return read_regular_file(file_name, largest_file); }
+
+QByteArray TextLines::load_from_file(const QString& file_name)
 {
-    QFile file(file_name);
-    if (!file.open(QIODevice::ReadOnly)) throw FileOpenError(file_name);
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) throw FileOpenError(file_name);
-    lines_ = split_lines(bytes);
+    FileBytes file = read_file(file_name);
+    if (!file.ok()) throw FileOpenError(file_name);
+    lines_ = split_lines(file.bytes);
     changed();
+    return std::move(file.bytes);
+}
+
+QByteArray TextLines::file_bytes(const QStringList& lines)
+{
+    QByteArray bytes;
+    for (const QString& text : lines) bytes += text.toLatin1() + "\r\n";
+    return bytes;
 }
 
 void TextLines::save_to_file(const QString& file_name) const
 {
-    QByteArray bytes;
-    for (const QString& text : lines_) bytes += text.toLatin1() + "\r\n";
-    // Written beside the old file and renamed over it: a crash or a full disk mid-write
-    // leaves the old file whole.
-    QSaveFile file(file_name);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw FileWriteError(file_name, file.errorString());
+    const QString failure = replace_regular_file(file_name, file_bytes(lines_));
+    if (!failure.isEmpty()) throw FileWriteError(file_name, failure);
+}
+
+void TextLines::set_all(const QStringList& lines)
+{
+    lines_ = lines;
+    changed();
 }
 
 void TextLines::changed()

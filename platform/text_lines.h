@@ -1,6 +1,8 @@
 // The line list of a text area: read, insert, delete, clear, append, load from and save to a file.
 #pragma once
 
+#include "platform/regular_file.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -21,13 +23,21 @@ public:
     void set_line(int index, const QString& text);
     const QStringList& all() const { return lines_; }
 
-    // Replaces all lines; raises FileOpenError when the file cannot be read.
-    void load_from_file(const QString& file_name);
-    // Replaces the file atomically, so a failure leaves the old file whole;
+    void set_all(const QStringList& lines);
+
+    // Replaces all lines; raises FileOpenError when the file cannot be read, is not a
+    // regular file or holds more than 16 MiB.
+    // Returns the bytes it read.
+    QByteArray load_from_file(const QString& file_name);
+    // The bytes of a table file, or why they cannot be read: the same rules as for loading.
+    static FileBytes read_file(const QString& file_name);
+    // Replaces the file so that a failure leaves the old file whole (see replace_regular_file);
     // raises FileWriteError when the new file cannot be written.
     void save_to_file(const QString& file_name) const;
 
     static QStringList split_lines(const QByteArray& bytes);
+    // What a file holding `lines` contains.
+    static QByteArray file_bytes(const QStringList& lines);
 
     // Called after every change, so a text area can show the new lines.
     void on_change(std::function<void()> listener) { listener_ = std::move(listener); }

@@ -12,9 +12,11 @@ TImage::TImage(QWidget* owner) : QWidget(owner)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TImage::load_from_file(const QString& file_name)
+void TImage::load_from_file(const QString& file_name) { show_picture(read_bitmap(file_name), file_name); }
+
+void TImage::show_picture(const QImage& picture, const QString& file_name)
 {
-    picture_ = read_bitmap(file_name);
+    picture_ = picture;
     picture_file_ = file_name;
     update();
 }

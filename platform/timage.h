@@ -14,6 +14,8 @@ public:
 
     // Loads a bitmap by bare file name; on an error the previous picture stays.
     void load_from_file(const QString& file_name);
+    // A picture already read from `file_name`.
+    void show_picture(const QImage& picture, const QString& file_name);
     // A picture stored with a layout.
     void set_picture(const QImage& picture);
     const QImage& picture() const { return picture_; }

@@ -4,10 +4,12 @@
 #include "dialogs/hscores.h"
 #include "engine/board_text.h"
 #include "engine/color_value.h"
+#include "engine/score_table.h"
 #include "engine/spielklasse.h"
 #include "engine/tmyimage.h"
 #include "platform/handler.h"
 #include "platform/library_error.h"
+#include "platform/regular_file.h"
 #include "platform/text_lines.h"
 #include "platform/timage.h"
 #include "fixtures/game_fixture.h"
@@ -19,15 +21,25 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
+#include <QSysInfo>
 #include <QTest>
 #include <QtEndian>
 
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <dirent.h>
+#include <pwd.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <fstream>
+#include <memory>
 #include <functional>
 #include <limits>
 #include <random>
@@ -309,6 +321,25 @@ const BrokenCase broken_cases[] = {
          QDir(dir.path()).mkdir(file);
      },
      "Cannot open file blue0007.bmp."},
+    // Opening a FIFO for reading would wait for a writer for good.
+    {"aFifoWithThePicturesName",
+     [](const WorkingDirectory& dir, const QString& file) {
+         dir.remove(file);
+         ::mkfifo(QFile::encodeName(dir.file(file)).constData(), 0600);
+     },
+     "Cannot open file blue0007.bmp."},
+    // A device reports a size of 0 and never ends.
+    {"aSymlinkToDevZero",
+     [](const WorkingDirectory& dir, const QString& file) {
+         dir.remove(file);
+         QFile::link(QStringLiteral("/dev/zero"), dir.file(file));
+     },
+     "Cannot open file blue0007.bmp."},
+    {"seventeenMegabytes",
+     [](const WorkingDirectory& dir, const QString& file) {
+         QFile::resize(dir.file(file), 17 * 1024 * 1024);
+     },
+     "Bitmap image is not valid."},
 };
 
 // The largest the process's address space has ever been, in kB: a huge allocation shows
@@ -400,8 +431,13 @@ const QByteArray below_a_new_line =
 QByteArray ten_thousand_character_line() { return "1.    300       " + QByteArray(10000 - 16, 'x'); }
 QByteArray ten_thousand_digit_score() { return "1.    " + QByteArray(10000 - 6, '9') + " Max"; }
 
-enum class Place { file, missing, directory };
-enum class Lock { none, file, directory };
+enum class Place { file, missing, directory, fifo, link_to_dev_zero, three_gigabytes };
+
+// What the folder goes through once the game runs, before its end: returns why that cannot
+// be made here, or nothing. What must be checked or undone after the game end goes into
+// `afterwards`, which runs on every way out of the test.
+using Afterwards = std::vector<std::function<void()>>;
+using Trouble = std::string (*)(const WorkingDirectory& dir, Afterwards& afterwards);
 
 struct TableCase {
     const char* name;
@@ -410,49 +446,14 @@ struct TableCase {
     int score;
     const char* start_error;  // what the high-score window raises when it cannot be built
     QByteArray (*after)();    // the file after the game end; null when it must stay as it was
-    Lock lock;
+    Trouble trouble;
 };
 
 void PrintTo(const TableCase& c, std::ostream* out) { *out << c.name; }
 
 constexpr int largest_int = std::numeric_limits<int>::max();
 
-const TableCase table_cases[] = {
-    {"missing", Place::missing, nullptr, 5, "Cannot open file back0001.bmp", nullptr, Lock::none},
-    {"aDirectoryInItsPlace", Place::directory, nullptr, 5, "Cannot open file back0001.bmp", nullptr, Lock::none},
-    // An empty table is nine free places: the first result of any worth takes the first.
-    {"empty", Place::file, [] { return QByteArray(); }, 5, nullptr, [] { return QByteArray("1.    5         Zoe\r\n"); },
-     Lock::none},
-    {"binaryGarbage", Place::file, [] { return garbage_lines(3, 300); }, 5, nullptr,
-     [] { return "1.    5         Zoe\r\n" + garbage_lines(3, 300); }, Lock::none},
-    {"aMegabyteOfText", Place::file, text_of_a_megabyte, 5, nullptr,
-     [] {
-         // No line is an entry: the new line goes first and the ninth line is the one that drops out.
-         QList<QByteArray> lines = text_of_a_megabyte().split('\n');
-         lines.removeAt(8);
-         return "1.    5         Zoe\r\n" + lines.join('\n');
-     },
-     Lock::none},
-    {"aLineOfTenThousandCharacters", Place::file, [] { return with_first(ten_thousand_character_line()); }, 500, nullptr,
-     [] { return "1.    500       Zoe\r\n2" + ten_thousand_character_line().mid(1) + "\r\n" + below_a_new_line; },
-     Lock::none},
-    {"aScoreOfTenThousandDigitsIsNeverBeaten", Place::file, [] { return with_first(ten_thousand_digit_score()); },
-     largest_int, nullptr, [] { return ten_thousand_digit_score() + "\r\n2.    2147483647 Zoe\r\n" + below_a_new_line; },
-     Lock::none},
-    {"aScoreWithMoreDigitsThanAnIntHoldsIsNeverBeaten", Place::file,
-     [] { return with_first("1.    99999999999 Big"); }, largest_int, nullptr,
-     [] { return "1.    99999999999 Big\r\n2.    2147483647 Zoe\r\n" + below_a_new_line; }, Lock::none},
-    {"scoresWithSignsAreFreePlaces", Place::file,
-     [] { return QByteArray("1.    +500      Plus\r\n2.    -5        Minus\r\n3.    -0        Zero\r\n"); }, 1, nullptr,
-     [] { return QByteArray("1.    1         Zoe\r\n2.    +500      Plus\r\n3.    -5        Minus\r\n4.    -0        Zero\r\n"); },
-     Lock::none},
-    {"leadingZerosReadAsTheNumber", Place::file, [] { return QByteArray("1.    0300      Ada\r\n2.    007       Bond\r\n"); },
-     8, nullptr, [] { return QByteArray("1.    0300      Ada\r\n2.    8         Zoe\r\n3.    007       Bond\r\n"); },
-     Lock::none},
-    {"aReadOnlyFileIsLeftWhole", Place::file, [] { return nine_entries; }, 500, nullptr, nullptr, Lock::file},
-    {"aReadOnlyDirectoryKeepsTheOldFile", Place::file, [] { return nine_entries; }, 500, nullptr, nullptr,
-     Lock::directory},
-};
+QByteArray zoe_first() { return "1.    500       Zoe\r\n2.    300       Ada\r\n" + below_a_new_line; }
 
 // Makes a file or folder unwritable. Permission bits do not bind the superuser, so for
 // root the file system's immutable attribute does it.
@@ -504,6 +505,217 @@ private:
     bool immutable_ = false;
 };
 
+
+std::string read_only(const QString& path, bool directory, Afterwards& afterwards)
+{
+    auto locked = std::make_shared<Locked>(path, directory);
+    if (!locked->lock()) return "running as root where the immutable attribute cannot be set: nothing makes it unwritable";
+    afterwards.push_back([locked] { locked->unlock(); });
+    return {};
+}
+
+std::string read_only_file(const WorkingDirectory& dir, Afterwards& afterwards)
+{
+    return read_only(dir.file(table_file), false, afterwards);
+}
+
+std::string read_only_folder(const WorkingDirectory& dir, Afterwards& afterwards)
+{
+    return read_only(dir.path(), true, afterwards);
+}
+
+bool is_a(const QString& path, mode_t type)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && (status.st_mode & S_IFMT) == type;
+}
+
+std::string fifo_in_its_place(const WorkingDirectory& dir, Afterwards& afterwards)
+{
+    dir.remove(table_file);
+    if (::mkfifo(QFile::encodeName(dir.file(table_file)).constData(), 0600) != 0) return "mkfifo failed";
+    afterwards.push_back([&dir] { EXPECT_TRUE(is_a(dir.file(table_file), S_IFIFO)) << "the FIFO was replaced"; });
+    return {};
+}
+
+std::string device_in_its_place(const WorkingDirectory& dir, Afterwards& afterwards)
+{
+    // A node of the null device in a scratch folder where mknod is allowed, else the system's own.
+    QString device = QStringLiteral("/dev/null");
+    const QString made = dir.file(QStringLiteral("null-device"));
+    if (::mknod(QFile::encodeName(made).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0) device = made;
+    dir.remove(table_file);
+    if (!QFile::link(device, dir.file(table_file))) return "no symlink can be made here";
+    afterwards.push_back([&dir, device] {
+        EXPECT_TRUE(is_a(dir.file(table_file), S_IFCHR)) << "the device was replaced";
+        EXPECT_TRUE(is_a(device, S_IFCHR)) << "the device was replaced";
+    });
+    return {};
+}
+
+// The game's pictures and table, copied into the current folder.
+void copy_game_files(const WorkingDirectory& dir)
+{
+    for (const QString& name : QDir(dir.path()).entryList({QStringLiteral("*.bmp")}, QDir::Files))
+        QFile::copy(dir.file(name), name);
+}
+
+std::string full_disk(const WorkingDirectory& dir, Afterwards& afterwards)
+{
+    // A small file system of its own, filled up, with the table in it.
+    if (geteuid() != 0) return "mounting a small file system needs root";
+    const QString disk = dir.file(QStringLiteral("disk"));
+    QDir().mkdir(disk);
+    if (::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=1m") != 0)
+        return std::string("tmpfs cannot be mounted here: ") + std::strerror(errno);
+    afterwards.push_back([disk] { ::umount2(QFile::encodeName(disk).constData(), MNT_DETACH); });
+    QDir::setCurrent(disk);
+    afterwards.push_back([&dir] { QDir::setCurrent(dir.path()); });
+    copy_game_files(dir);
+    QFile filler(disk + QStringLiteral("/filler"));
+    if (!filler.open(QIODevice::WriteOnly)) return "the small file system takes no file";
+    const QByteArray block(4096, 'f');
+    while (filler.write(block) == block.size() && filler.flush()) {}
+    return {};
+}
+
+std::string owned_by_nobody(const WorkingDirectory& dir, Afterwards& afterwards)
+{
+    if (geteuid() != 0) return "handing the table to another user needs root";
+    const passwd* nobody = ::getpwnam("nobody");
+    if (nobody == nullptr) return "there is no user nobody";
+    const QByteArray path = QFile::encodeName(dir.file(table_file));
+    if (::chown(path.constData(), nobody->pw_uid, nobody->pw_gid) != 0 || ::chmod(path.constData(), 0660) != 0)
+        return "chown failed";
+    afterwards.push_back([path, uid = nobody->pw_uid, gid = nobody->pw_gid] {
+        struct stat status {};
+        ASSERT_EQ(::stat(path.constData(), &status), 0);
+        EXPECT_EQ(status.st_uid, uid);
+        EXPECT_EQ(status.st_gid, gid);
+        EXPECT_EQ(status.st_mode & 07777, 0660u);
+    });
+    return {};
+}
+
+// Removes a folder whose name Qt cannot spell, by its bytes.
+void remove_by_bytes(const QByteArray& folder)
+{
+    if (DIR* listing = ::opendir(folder.constData())) {
+        while (const dirent* entry = ::readdir(listing))
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                ::unlink((folder + '/' + entry->d_name).constData());
+        ::closedir(listing);
+    }
+    ::rmdir(folder.constData());
+}
+
+std::string not_utf8_folder(const WorkingDirectory& dir, Afterwards& afterwards)
+{
+    // The game is already running, so the table is read again from the new folder first.
+    const QByteArray folder = QFile::encodeName(dir.path()) + "/bad\xff\xfe dir";
+    if (::mkdir(folder.constData(), 0700) != 0) return "the folder cannot be made";
+    afterwards.push_back([folder] { remove_by_bytes(folder); });
+    if (::chdir(folder.constData()) != 0) return "the folder cannot be entered";
+    afterwards.push_back([&dir] { QDir::setCurrent(dir.path()); });
+    copy_game_files(dir);
+    Highscores->table().load_from_file(table_file);
+    return {};
+}
+
+std::string edited_behind_its_back(const WorkingDirectory& dir, Afterwards&)
+{
+    dir.write(table_file, with_first("1.    1000      Editor"));
+    return {};
+}
+
+std::string leftover_temporaries(const WorkingDirectory& dir, Afterwards& afterwards)
+{
+    const QStringList others = {QStringLiteral("back0001.bmp.saving-Ab12Cd7"), QStringLiteral("back0001.bmp.old"),
+                                QStringLiteral("other.bmp.saving-Ab12Cd")};
+    dir.write(QStringLiteral("back0001.bmp.saving-Ab12Cd"), "1.    9");
+    for (const QString& name : others) dir.write(name, "kept");
+    afterwards.push_back([&dir, others] {
+        EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("back0001.bmp.saving-Ab12Cd"))));
+        for (const QString& name : others) EXPECT_EQ(dir.read(name), "kept") << name.toStdString();
+    });
+    return {};
+}
+
+std::string stale_lock(const WorkingDirectory& dir, Afterwards& afterwards)
+{
+    // The lock of a game that ended without removing it: its process is gone.
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    dir.write(QStringLiteral("back0001.bmp.lock"),
+              QByteArray::number(child) + "\norbalo_tests\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    afterwards.push_back([&dir] { EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("back0001.bmp.lock")))); });
+    return {};
+}
+
+const TableCase table_cases[] = {
+    {"missing", Place::missing, nullptr, 5, "Cannot open file back0001.bmp", nullptr, nullptr},
+    {"aDirectoryInItsPlace", Place::directory, nullptr, 5, "Cannot open file back0001.bmp", nullptr, nullptr},
+    // An empty table is nine free places: the first result of any worth takes the first.
+    {"empty", Place::file, [] { return QByteArray(); }, 5, nullptr, [] { return QByteArray("1.    5         Zoe\r\n"); },
+     nullptr},
+    {"binaryGarbage", Place::file, [] { return garbage_lines(3, 300); }, 5, nullptr,
+     [] { return "1.    5         Zoe\r\n" + garbage_lines(3, 300); }, nullptr},
+    {"aMegabyteOfText", Place::file, text_of_a_megabyte, 5, nullptr,
+     [] {
+         // No line is an entry: the new line goes first and the ninth line is the one that drops out.
+         QList<QByteArray> lines = text_of_a_megabyte().split('\n');
+         lines.removeAt(8);
+         return "1.    5         Zoe\r\n" + lines.join('\n');
+     },
+     nullptr},
+    {"aLineOfTenThousandCharacters", Place::file, [] { return with_first(ten_thousand_character_line()); }, 500, nullptr,
+     [] { return "1.    500       Zoe\r\n2" + ten_thousand_character_line().mid(1) + "\r\n" + below_a_new_line; },
+     nullptr},
+    {"aScoreOfTenThousandDigitsIsNeverBeaten", Place::file, [] { return with_first(ten_thousand_digit_score()); },
+     largest_int, nullptr, [] { return ten_thousand_digit_score() + "\r\n2.    2147483647 Zoe\r\n" + below_a_new_line; },
+     nullptr},
+    {"aScoreWithMoreDigitsThanAnIntHoldsIsNeverBeaten", Place::file,
+     [] { return with_first("1.    99999999999 Big"); }, largest_int, nullptr,
+     [] { return "1.    99999999999 Big\r\n2.    2147483647 Zoe\r\n" + below_a_new_line; }, nullptr},
+    {"scoresWithSignsAreFreePlaces", Place::file,
+     [] { return QByteArray("1.    +500      Plus\r\n2.    -5        Minus\r\n3.    -0        Zero\r\n"); }, 1, nullptr,
+     [] { return QByteArray("1.    1         Zoe\r\n2.    +500      Plus\r\n3.    -5        Minus\r\n4.    -0        Zero\r\n"); },
+     nullptr},
+    {"leadingZerosReadAsTheNumber", Place::file, [] { return QByteArray("1.    0300      Ada\r\n2.    007       Bond\r\n"); },
+     8, nullptr, [] { return QByteArray("1.    0300      Ada\r\n2.    8         Zoe\r\n3.    007       Bond\r\n"); },
+     nullptr},
+    {"aReadOnlyFileIsLeftWhole", Place::file, [] { return nine_entries; }, 500, nullptr, nullptr, read_only_file},
+    // No temporary can be made beside the table, so the table itself is rewritten.
+    {"aReadOnlyFolderIsRewrittenInPlace", Place::file, [] { return nine_entries; }, 500, nullptr,
+     [] { return "1.    500       Zoe\r\n2.    300       Ada\r\n" + below_a_new_line; }, read_only_folder},
+    {"aFifoInItsPlace", Place::fifo, nullptr, 5, "Cannot open file back0001.bmp", nullptr, nullptr},
+    {"aSymlinkToDevZero", Place::link_to_dev_zero, nullptr, 5, "Cannot open file back0001.bmp", nullptr, nullptr},
+    {"threeGigabytes", Place::three_gigabytes, nullptr, 5, "Cannot open file back0001.bmp", nullptr, nullptr},
+    // Troubles that come while the game runs
+    {"aFifoPutInItsPlace", Place::file, [] { return nine_entries; }, 500, nullptr, nullptr, fifo_in_its_place},
+    {"aSymlinkToACharacterDevicePutInItsPlace", Place::file, [] { return nine_entries; }, 500, nullptr, nullptr,
+     device_in_its_place},
+    {"aFullDisk", Place::file, [] { return nine_entries; }, 500, nullptr, nullptr, full_disk},
+    {"ownedByAnotherUserKeepsItsOwnerAndMode", Place::file, [] { return nine_entries; }, 500, nullptr, zoe_first,
+     owned_by_nobody},
+    {"inAFolderWhoseNameIsNotUtf8", Place::file, [] { return nine_entries; }, 500, nullptr, zoe_first, not_utf8_folder},
+    // The file's current lines take the new entry, by the same rules.
+    {"editedWhileTheGameRuns", Place::file, [] { return nine_entries; }, 500, nullptr,
+     [] { return "1.    1000      Editor\r\n2.    500       Zoe\r\n" + below_a_new_line; }, edited_behind_its_back},
+    {"aTemporaryLeftByAKilledSaveGoesAndNothingElse", Place::file, [] { return nine_entries; }, 500, nullptr, zoe_first,
+     leftover_temporaries},
+    {"aLockLeftByAKilledGameIsBroken", Place::file, [] { return nine_entries; }, 500, nullptr, zoe_first, stale_lock},
+};
+
+// What a regular file in the current folder holds; anything else is never opened.
+QByteArray regular_content(const QString& name)
+{
+    if (!is_a(name, S_IFREG)) return "(not a regular file)";
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
 class DamagedTable : public MainWindowFixture, public ::testing::WithParamInterface<TableCase> {
 protected:
     ModalAnswers answers;
@@ -517,6 +729,16 @@ TEST_P(DamagedTable, givesItsDocumentedResultAndTheGameEndCompletes)
     dir.remove(table_file);
     if (c.place == Place::file) dir.write(table_file, c.before());
     if (c.place == Place::directory) QDir(dir.path()).mkdir(table_file);
+    if (c.place == Place::fifo) {
+        ASSERT_EQ(::mkfifo(QFile::encodeName(dir.file(table_file)).constData(), 0600), 0);
+    }
+    if (c.place == Place::link_to_dev_zero) {
+        ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), dir.file(table_file)));
+    }
+    if (c.place == Place::three_gigabytes) {
+        dir.write(table_file, nine_entries);
+        ASSERT_TRUE(QFile::resize(dir.file(table_file), 3LL << 30));
+    }
     if (c.start_error != nullptr) {
         try {
             start();
@@ -530,14 +752,22 @@ TEST_P(DamagedTable, givesItsDocumentedResultAndTheGameEndCompletes)
         return;
     }
 
-    const QByteArray before = dir.read(table_file);
-    Locked locked(c.lock == Lock::directory ? dir.path() : dir.file(table_file), c.lock == Lock::directory);
-    if (c.lock != Lock::none && !locked.lock())
-        GTEST_SKIP() << "running as root where the immutable attribute cannot be set: nothing makes the table unwritable";
-
     QElapsedTimer clock;
     clock.start();
     start();
+    Afterwards afterwards;
+    struct RunAfterwards {
+        Afterwards& list;
+        ~RunAfterwards()
+        {
+            for (auto it = list.rbegin(); it != list.rend(); ++it) (*it)();
+        }
+    } run_afterwards{afterwards};
+    if (c.trouble != nullptr) {
+        const std::string why_not = c.trouble(dir, afterwards);
+        if (!why_not.empty()) GTEST_SKIP() << why_not;
+    }
+    const QByteArray before = regular_content(table_file);
     Form1->engine->set_score(c.score);
     answers.otherwise([](QWidget* window) {
         if (window == name_enter) {
@@ -554,17 +784,17 @@ TEST_P(DamagedTable, givesItsDocumentedResultAndTheGameEndCompletes)
     EXPECT_EQ(Form1->engine->ball_count, 3);
     EXPECT_EQ(Form1->engine->score, 0);
     EXPECT_EQ(Form1->score_counter->get_number(), 0);
-    if (c.lock != Lock::none) {
+    if (c.after == nullptr) {
         EXPECT_EQ(answers.windows_seen(), (QStringList{"Tname_enter", "QMessageBox", "THighscores", "TDlg"}));
         EXPECT_TRUE(answers.messages().value(0).startsWith(QStringLiteral("Cannot write file back0001.bmp (")))
             << answers.messages().value(0).toStdString();
-        EXPECT_EQ(dir.read(table_file), before);
+        EXPECT_EQ(regular_content(table_file), before);
         EXPECT_EQ(Highscores->table().line(0), QStringLiteral("1.    500       Zoe"));
         return;
     }
     const QByteArray expected = c.after();
     EXPECT_EQ(answers.windows_seen(), (QStringList{"Tname_enter", "THighscores", "TDlg"}));
-    EXPECT_EQ(dir.read(table_file), expected);
+    EXPECT_EQ(regular_content(table_file), expected);
     TextLines reread;
     reread.load_from_file(table_file);
     EXPECT_EQ(reread.all(), Highscores->table().all());
@@ -572,6 +802,130 @@ TEST_P(DamagedTable, givesItsDocumentedResultAndTheGameEndCompletes)
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedTable, ::testing::ValuesIn(table_cases),
                          [](const ::testing::TestParamInfo<TableCase>& info) { return std::string(info.param.name); });
+
+// A result that could not be saved, at Quit
+
+struct QuitCase {
+    const char* name;
+    bool disk_still_failing;
+    int boxes_at_quit;
+    bool saved;
+};
+
+void PrintTo(const QuitCase& c, std::ostream* out) { *out << c.name; }
+
+const QuitCase quit_cases[] = {
+    {"isSavedOnceTheDiskWorksAgain", false, 0, true},
+    {"isReportedOnceMoreWhenTheSaveStillFails", true, 1, false},
+};
+
+class UnsavedAtQuit : public MainWindowFixture, public ::testing::WithParamInterface<QuitCase> {
+protected:
+    ~UnsavedAtQuit() override { set_save_fault({}); }
+};
+
+TEST_P(UnsavedAtQuit, quitTriesTheSaveOnceMore)
+{
+    // The entry stays in the table in memory after a failed save; Quit must not drop it
+    // without a word.
+    const QuitCase& c = GetParam();
+    dir.write(table_file, nine_entries);
+    start();
+    set_save_fault([](SaveStep step) { return step == SaveStep::write ? EIO : 0; });
+    Form1->engine->set_score(500);
+    ModalAnswers answers;
+    answers.otherwise([](QWidget* window) {
+        if (window == name_enter) QTest::keyClicks(name_enter->name_field(), QStringLiteral("Zoe"));
+        press_default(window);
+    });
+    Form1->reset();
+    ASSERT_EQ(answers.messages().size(), 1);
+    if (!c.disk_still_failing) set_save_fault({});
+    Form1->exit();
+    EXPECT_EQ(answers.messages().size(), 1 + c.boxes_at_quit);
+    if (c.boxes_at_quit > 0) {
+        EXPECT_TRUE(answers.messages().last().startsWith(QStringLiteral("Cannot write file back0001.bmp (")))
+            << answers.messages().last().toStdString();
+    }
+    EXPECT_EQ(dir.read(table_file), c.saved ? zoe_first() : nine_entries);
+    EXPECT_FALSE(Form1->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, UnsavedAtQuit, ::testing::ValuesIn(quit_cases),
+                         [](const ::testing::TestParamInfo<QuitCase>& info) { return std::string(info.param.name); });
+
+// Two games in one folder, each a process of its own
+
+class TwoGames : public ::testing::Test {
+protected:
+    // A game that has read the table and waits to enter `count` results from `score` on.
+    std::unique_ptr<QProcess> game(int score, int step, int count, const QString& name)
+    {
+        auto process = std::make_unique<QProcess>();
+        process->setWorkingDirectory(dir.path());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process->setProcessEnvironment(environment);
+        process->start(QStringLiteral(ORBALO_TABLE_ENTRY),
+                       {QString::number(score), QString::number(step), QString::number(count), name});
+        while (!process->canReadLine() && process->waitForReadyRead(20000)) {}
+        EXPECT_EQ(process->readLine(), "ready\n") << process->readAllStandardError().toStdString();
+        return process;
+    }
+
+    static void go(QProcess& process)
+    {
+        process.write("go\n");
+        EXPECT_TRUE(process.waitForBytesWritten(20000));
+    }
+
+    static void finished(QProcess& process)
+    {
+        EXPECT_TRUE(process.waitForFinished(20000));
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    }
+
+    WorkingDirectory dir;
+};
+
+TEST_F(TwoGames, theSecondSaveKeepsTheLineTheFirstGameSavedAfterBothHadReadTheTable)
+{
+    dir.write(table_file, nine_entries);
+    const auto ann = game(500, 0, 1, QStringLiteral("Ann"));
+    const auto bob = game(400, 0, 1, QStringLiteral("Bob"));
+    go(*ann);
+    finished(*ann);
+    go(*bob);
+    finished(*bob);
+    EXPECT_EQ(dir.read(table_file), "1.    500       Ann\r\n"
+                                    "2.    400       Bob\r\n"
+                                    "3.    300       Ada\r\n"
+                                    "4.    240       Basil\r\n"
+                                    "5.    180       Clara\r\n"
+                                    "6.    120       Dmitri\r\n"
+                                    "7.    90        Elsie\r\n"
+                                    "8.    60        Felix\r\n"
+                                    "9.    30        Greta\r\n");
+}
+
+TEST_F(TwoGames, savingAtTheSameTimeLosesNoResult)
+{
+    // Each save takes the lock, reads the file and merges into it, so whatever the order,
+    // the table ends up with the nine best of all the results both games entered. The best
+    // come first, so a save that wrote over another's would lose one of them.
+    dir.write(table_file, nine_entries);
+    const auto even = game(1028, -2, 15, QStringLiteral("Even"));
+    const auto odd = game(1029, -2, 15, QStringLiteral("Odd"));
+    go(*even);
+    go(*odd);
+    finished(*even);
+    finished(*odd);
+    QByteArray expected;
+    for (int i = 0; i < table_entries; ++i)
+        expected += build_score_line(i + 1, 1029 - i, i % 2 == 0 ? QStringLiteral("Odd") : QStringLiteral("Even")).toLatin1() + "\r\n";
+    EXPECT_EQ(dir.read(table_file), expected);
+    EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("back0001.bmp.lock"))));
+}
 
 // Clicks the rules let through
 
@@ -596,6 +950,76 @@ TEST_F(OddClicks, aShrinkingBallSentOffStillVanishesWhereItArrivesAndIsNeverCoun
     EXPECT_FALSE(game().vanishing.not_empty());
     EXPECT_EQ(value(at(4, 2)), 0);
     EXPECT_EQ(value(at(5, 2)), 0);
+}
+
+// Pictures that go away in the middle of a turn
+
+class PicturesGone : public GameFixture {
+protected:
+    // Moves every picture whose name starts with `prefix` aside, and `restore` brings them back.
+    void hide(const QString& prefix)
+    {
+        QDir(dir.path()).mkdir(QStringLiteral("hidden"));
+        for (const QString& name : QDir(dir.path()).entryList({prefix + QLatin1Char('*')}, QDir::Files))
+            QFile::rename(dir.file(name), dir.file(QStringLiteral("hidden/") + name));
+    }
+    void restore()
+    {
+        const QDir hidden(dir.file(QStringLiteral("hidden")));
+        for (const QString& name : hidden.entryList(QDir::Files)) QFile::rename(hidden.filePath(name), dir.file(name));
+    }
+};
+
+TEST_F(PicturesGone, aWalkingBallKeepsItsKindAndArrivesOnceItsPicturesAreBack)
+{
+    // A walk step moves the ball in one change of two cells: with its pictures gone the
+    // ball stays where it stood, still blue and still counted, and walks on afterwards.
+    board("........./........./........./........./b......../........./........./........./.........");
+    game().ball_count = 1;
+    click(at(4, 0));
+    click(at(4, 4));
+    ASSERT_TRUE(game().moving);
+    game().move_step();
+    game().move_step();
+    hide(QStringLiteral("blue"));
+    {
+        ModalAnswers answers;
+        for (int tick = 0; tick < 6; ++tick) {
+            guarded([this] { game().move_step(); });
+            guarded([this] { highlight_tick(); });
+            EXPECT_EQ(broken_invariant(game()), "") << board_text();
+        }
+        EXPECT_FALSE(answers.messages().isEmpty());
+    }
+    EXPECT_EQ(color_value::kind_of(value(at(4, 1))), 3) << board_text();
+    restore();
+    for (int tick = 0; tick < 10 && game().moving; ++tick) game().move_step();
+    EXPECT_FALSE(game().moving);
+    EXPECT_EQ(color_value::kind_of(value(at(4, 4))), 3) << board_text();
+    EXPECT_EQ(broken_invariant(game()), "") << board_text();
+}
+
+TEST_F(PicturesGone, aRestartThatCannotClearTheBoardStillEndsOnceTheBoardIsFull)
+{
+    // The old balls stay when the empty cell's picture is gone, so they go on counting:
+    // the board fills up in time and the game ends as usual.
+    board("rgbyl..../........./........./........./kprgb..../........./........./........./.........");
+    game().ball_count = 10;
+    hide(QStringLiteral("empty"));
+    {
+        ModalAnswers answers;
+        guarded([this] { game().new_game(); });
+        EXPECT_EQ(answers.messages(), QStringList{cannot_open(QStringLiteral("empty.bmp"))});
+    }
+    restore();
+    EXPECT_EQ(game().ball_count, 10);
+    EXPECT_EQ(broken_invariant(game()), "") << board_text();
+    for (int spawn = 0; spawn < 100 && window.game_over_calls < 2; ++spawn) {
+        game().spawn_ball();
+        EXPECT_EQ(broken_invariant(game()), "") << board_text();
+    }
+    EXPECT_EQ(window.game_over_calls, 2);
+    EXPECT_EQ(game().ball_count, 3);
 }
 
 }  // namespace

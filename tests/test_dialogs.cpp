@@ -11,6 +11,7 @@
 #include "fixtures/working_directory.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QFontInfo>
 #include <QLabel>
@@ -366,6 +367,28 @@ TEST(DialogNameEntry, labelsShowTheirTextsInFullAndTheDialogStandsAtLeft320Top15
     EXPECT_EQ(part<QLabel>(&name_entry, "Label2")->pos(), QPoint(8, 40));
     EXPECT_EQ(name_entry.pos(), QPoint(320, 150));
     EXPECT_TRUE(name_entry.name().isEmpty());
+}
+
+TEST(DialogNameEntry, aPastedNameIsCutToWhatFitsOnOneLineOfTheTableWindow)
+{
+    // 100,000 pasted characters would make a table line that no window shows; the field
+    // takes as many as fit beside the widest score field, in letters of average width.
+    Tname_enter name_entry(nullptr);
+    name_entry.name_field()->setFocus();
+    QApplication::clipboard()->setText(QString(100000, QLatin1Char('n')));
+    name_entry.name_field()->paste();
+    EXPECT_EQ(name_entry.name().size(), Tname_enter::longest_name);
+
+    WorkingDirectory dir;
+    THighscores highscores(nullptr);
+    highscores.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&highscores));
+    auto* memo = part<TMemo>(&highscores, "Memo1");
+    const QFontMetrics metrics(memo->font());
+    const int line = metrics.horizontalAdvance(QStringLiteral("9.    9999999999")) +
+                     Tname_enter::longest_name * metrics.averageCharWidth();
+    EXPECT_LE(line, memo->viewport()->width() - 2 * memo->document()->documentMargin());
+    highscores.hide();
 }
 
 TEST(DialogNameEntry, enterInTheNameFieldClosesWithOkAndTheNameIsKeptForTheNextPlayer)

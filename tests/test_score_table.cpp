@@ -1,17 +1,22 @@
 // The high-score table's line layout, the insertion of a new result, and the table file's round trips.
 #include "engine/score_table.h"
 #include "platform/library_error.h"
+#include "platform/regular_file.h"
 #include "platform/text_lines.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 // Failures show the texts, not their bytes.
@@ -405,59 +410,109 @@ TEST(ScoreTableFile, savedTableEndsEveryLineWithCrLfAndKeepsAccentsAsSingleBytes
     EXPECT_EQ(reread.all(), table.all());
 }
 
-struct WriteFailureCase {
+struct SaveCase {
     const char* name;
-    // Prepares a place where the save must fail; returns the file name to save to.
+    // Prepares a place for the save; returns the file name to save to.
     QString (*prepare)(const TableFolder& dir);
     bool needs_permissions;
+    std::vector<SaveStep> faults;  // the steps that fail with EIO
+    bool saved;                     // whether the new table must be in the file afterwards
 };
 
-void PrintTo(const WriteFailureCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const SaveCase& c, std::ostream* out) { *out << c.name; }
 
-class ScoreTableFileWriteFailure : public ::testing::TestWithParam<WriteFailureCase> {};
+QString table_beside(const TableFolder& dir)
+{
+    dir.write(QStringLiteral("back0001.bmp"), "1.    300       Ada\r\n");
+    return dir.file(QStringLiteral("back0001.bmp"));
+}
 
-TEST_P(ScoreTableFileWriteFailure, failedSaveRaisesFileWriteErrorAndLeavesTheOldFileWhole)
+QString table_in_read_only_folder(const TableFolder& dir)
+{
+    QDir().mkdir(dir.file(QStringLiteral("locked")));
+    dir.write(QStringLiteral("locked/back0001.bmp"), "1.    300       Ada\r\n");
+    QFile::setPermissions(dir.file(QStringLiteral("locked")), QFile::ReadOwner | QFile::ExeOwner);
+    return dir.file(QStringLiteral("locked/back0001.bmp"));
+}
+
+// The file name leaves no room for the temporary the save writes first.
+QString table_with_the_longest_name(const TableFolder& dir)
+{
+    const QString name = QString(250, QLatin1Char('t'));
+    dir.write(name, "1.    300       Ada\r\n");
+    return dir.file(name);
+}
+
+class ScoreTableFileSave : public ::testing::TestWithParam<SaveCase> {
+protected:
+    ~ScoreTableFileSave() override { set_save_fault({}); }
+};
+
+TEST_P(ScoreTableFileSave, aFailedStepRaisesFileWriteErrorAndLeavesTheOldFileWholeWithNoTemporaryBehind)
 {
     // The table file is the only record of the high scores: a save that cannot complete
-    // must say so and must not leave a truncated file behind.
-    const WriteFailureCase& c = GetParam();
+    // must say so, must not leave a truncated or mixed file, and must not litter the folder.
+    // Where no temporary can be made beside the file, the file is rewritten in place.
+    const SaveCase& c = GetParam();
     if (c.needs_permissions && geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
     TableFolder dir;
     const QByteArray old_bytes = "1.    300       Ada\r\n";
     const QString name = c.prepare(dir);
+    const QStringList entries_before = QDir(QFileInfo(name).path()).entryList(QDir::AllEntries | QDir::Hidden);
+    set_save_fault([&c](SaveStep at) { return std::count(c.faults.begin(), c.faults.end(), at) > 0 ? EIO : 0; });
     TextLines table = table_of(nine_entries);
 
     try {
         table.save_to_file(name);
-        ADD_FAILURE() << "the save succeeded";
+        EXPECT_TRUE(c.saved) << "the save succeeded";
     } catch (const FileWriteError& error) {
+        EXPECT_FALSE(c.saved) << error.what();
         EXPECT_TRUE(error.message().startsWith(QStringLiteral("Cannot write file"))) << error.what();
+        if (!c.faults.empty()) {
+            EXPECT_TRUE(error.message().endsWith(QStringLiteral("Input/output error)"))) << error.what();
+        }
     }
-    QFile old_file(name);
-    ASSERT_TRUE(old_file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(old_file.readAll(), old_bytes);
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), c.saved ? TextLines::file_bytes(table.all()) : old_bytes);
+    EXPECT_EQ(QDir(QFileInfo(name).path()).entryList(QDir::AllEntries | QDir::Hidden), entries_before);
 }
 
-const WriteFailureCase write_failure_cases[] = {
-    {"readOnlyDirectory",
-     [](const TableFolder& dir) {
-         QDir().mkdir(dir.file(QStringLiteral("locked")));
-         dir.write(QStringLiteral("locked/back0001.bmp"), "1.    300       Ada\r\n");
-         QFile::setPermissions(dir.file(QStringLiteral("locked")), QFile::ReadOwner | QFile::ExeOwner);
-         return dir.file(QStringLiteral("locked/back0001.bmp"));
-     },
-     true},
-    // The file name leaves no room for the companion file the save writes first.
-    {"nameTooLongForTheCompanionFile",
-     [](const TableFolder& dir) {
-         const QString name = QString(250, QLatin1Char('t'));
-         dir.write(name, "1.    300       Ada\r\n");
-         return dir.file(name);
-     },
-     false},
+TEST(ScoreTableFileInPlace, aFailedRewriteInPlacePutsBackTheLongerOldFile)
+{
+    // Rewritten in place, a shorter table is cut to its length only once it is synced: a
+    // failure before that puts the old bytes back, so the file is never left shorter.
+    TableFolder dir;
+    const QString name = QString(250, QLatin1Char('t'));
+    const QByteArray old_bytes = QByteArray(nine_entries) + "a tenth line that the new table no longer has\r\n";
+    dir.write(name, old_bytes);
+    TextLines table = table_of(nine_entries);
+    for (const SaveStep step : {SaveStep::write, SaveStep::sync}) {
+        set_save_fault([step](SaveStep at) { return at == step ? ENOSPC : 0; });
+        EXPECT_THROW(table.save_to_file(dir.file(name)), FileWriteError);
+        EXPECT_EQ(dir.read(name), old_bytes);
+    }
+    set_save_fault({});
+    table.save_to_file(dir.file(name));
+    EXPECT_EQ(dir.read(name), TextLines::file_bytes(table.all()));
+}
+
+const SaveCase save_cases[] = {
+    {"readOnlyFolderIsRewrittenInPlace", table_in_read_only_folder, true, {}, true},
+    {"nameTooLongForATemporaryIsRewrittenInPlace", table_with_the_longest_name, false, {}, true},
+    {"failingToCreateTheTemporary", table_beside, false, {SaveStep::open}, false},
+    // Rewriting the file itself keeps its owner, group and permission bits.
+    {"failingToKeepTheOwnerIsRewrittenInPlace", table_beside, false, {SaveStep::owner}, true},
+    {"failingToKeepTheOwnerOrToRewriteInPlace", table_beside, false, {SaveStep::owner, SaveStep::write}, false},
+    {"failingToWrite", table_beside, false, {SaveStep::write}, false},
+    {"failingToSync", table_beside, false, {SaveStep::sync}, false},
+    {"failingToFlush", table_beside, false, {SaveStep::flush}, false},
+    {"failingToRename", table_beside, false, {SaveStep::rename}, false},
+    {"failingToWriteInPlace", table_with_the_longest_name, false, {SaveStep::write}, false},
+    {"failingToSyncInPlace", table_with_the_longest_name, false, {SaveStep::sync}, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Files, ScoreTableFileWriteFailure, ::testing::ValuesIn(write_failure_cases),
-                         [](const ::testing::TestParamInfo<WriteFailureCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Steps, ScoreTableFileSave, ::testing::ValuesIn(save_cases),
+                         [](const ::testing::TestParamInfo<SaveCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

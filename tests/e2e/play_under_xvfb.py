@@ -649,8 +649,24 @@ class Player:
             status = self.process.wait(timeout=WAIT)
         except subprocess.TimeoutExpired:
             raise Failure("the program went on without its table")
-        check(status == 0, "the program without its table ended with status %d" % status)
-        self.passed("without back0001.bmp the start says %r and ends with status 0, no main window shown" % text)
+        check(status == 1, "the program without its table ended with status %d" % status)
+        with open(os.path.join(self.work, "orbalo-without-table.out"), "rb") as f:
+            said = f.read().splitlines()
+        expected = b"orbalo: Cannot open file back0001.bmp (in the folder " + os.fsencode(run_dir) + b")"
+        check(expected in said, "stderr holds %r" % said)
+        self.passed("without back0001.bmp the start says %r, prints the file and folder on stderr and ends "
+                    "with status 1, no main window shown" % text)
+
+    def no_display_ends_the_start(self):
+        env = dict(self.display.env)
+        env.pop("DISPLAY", None)
+        env.pop("WAYLAND_DISPLAY", None)
+        done = subprocess.run([self.program], cwd=self.run_dir, env=env, capture_output=True, timeout=WAIT)
+        lines = done.stderr.splitlines()
+        check(done.returncode == 1, "without a display the program ended with status %d" % done.returncode)
+        check(len(lines) == 1 and lines[0].startswith(b"orbalo: no display could be opened"),
+              "without a display stderr holds %r" % lines)
+        self.passed("without a display the program says so in one line on stderr and ends with status 1")
 
     def table_bytes(self):
         with open(os.path.join(self.run_dir, "back0001.bmp"), "rb") as f:
@@ -673,6 +689,7 @@ class Player:
         self.game_end_enters_the_name(game)
         self.quit_ends_with_status_zero()
         self.missing_table_ends_the_start()
+        self.no_display_ends_the_start()
 
     def keep_artifacts(self, message):
         if self.last_shot is not None:
