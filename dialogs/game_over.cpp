@@ -13,7 +13,7 @@ TDlg::TDlg(QWidget* owner) : TForm(owner), ui(std::make_unique<Ui::TDlg>())
     ui->setupUi(this);
     set_character_height(this, 11);
     setFixedSize(352, 351);
-    ui->go_logo->set_picture(QImage(QStringLiteral(":/forms/game_over.png")));
+    ui->go_logo->set_stored_picture(QStringLiteral(":/forms/game_over.png"));
     connect(ui->OKBtn, &QPushButton::clicked, this, &TDlg::hideGO);
 }
 

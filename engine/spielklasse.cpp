@@ -5,7 +5,6 @@
 #include "engine/game_window.h"
 #include "engine/tmyimage.h"
 #include "platform/assertion.h"
-#include "platform/bitmap.h"
 
 Spielklasse::Spielklasse(GameWindow* form_, int width_, int height_)
     : form(form_)
@@ -58,8 +57,8 @@ void Spielklasse::set_fields(int first_field, int first_color, int second_field,
     check_arguments(second_field, second_color);
     const QString first_file = QString::fromStdString(color_value::picture_file(first_color));
     const QString second_file = QString::fromStdString(color_value::picture_file(second_color));
-    const QImage first_picture = first_file.isEmpty() ? QImage() : read_bitmap(first_file);
-    const QImage second_picture = second_file.isEmpty() ? QImage() : read_bitmap(second_file);
+    const QImage first_picture = first_file.isEmpty() ? QImage() : cells[first_field]->read_picture(first_file);
+    const QImage second_picture = second_file.isEmpty() ? QImage() : cells[second_field]->read_picture(second_file);
     if (!first_file.isEmpty()) cells[first_field]->show_picture(first_picture, first_file);
     cells[first_field]->value = first_color;
     if (!second_file.isEmpty()) cells[second_field]->show_picture(second_picture, second_file);

@@ -8,7 +8,8 @@ set(orbalo_data_dir ${CMAKE_INSTALL_DATADIR}/orbalo)
 install(TARGETS orbalo RUNTIME DESTINATION ${orbalo_program_dir})
 
 file(GLOB orbalo_pictures CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*.bmp)
-list(FILTER orbalo_pictures EXCLUDE REGEX "/back0001\\.bmp$")
+# The pictures at every scale, the 1x files and their @2x variants; never the table, nor a variant of it.
+list(FILTER orbalo_pictures EXCLUDE REGEX "/back0001(@[^/]*)?\\.bmp$")
 install(FILES ${orbalo_pictures} DESTINATION ${orbalo_data_dir}/pictures)
 install(FILES ${PROJECT_SOURCE_DIR}/assets/back0001.bmp DESTINATION ${orbalo_data_dir})
 
@@ -20,7 +21,7 @@ configure_file(${PROJECT_SOURCE_DIR}/packaging/orbalo ${PROJECT_BINARY_DIR}/pack
 
 # The icon is painted at build time, at every size so that none is scaled.
 add_executable(orbalo_make_icon packaging/make_icon.cpp)
-target_link_libraries(orbalo_make_icon PRIVATE Qt6::Gui)
+target_link_libraries(orbalo_make_icon PRIVATE orbalo_ball_painting)
 set_target_properties(orbalo_make_icon PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
 set(orbalo_icon_dir ${PROJECT_BINARY_DIR}/packaging/icons)
 set(orbalo_icon_sizes 32 48 64 128 256)

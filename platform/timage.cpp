@@ -3,7 +3,9 @@
 
 #include "platform/bitmap.h"
 #include "platform/handler.h"
+#include "platform/library_error.h"
 
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -12,20 +14,96 @@ TImage::TImage(QWidget* owner) : QWidget(owner)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TImage::load_from_file(const QString& file_name) { show_picture(read_bitmap(file_name), file_name); }
+namespace {
+
+// Qt's name for a picture drawn at twice the resolution: "red0005.bmp" is "red0005@2x.bmp".
+QString sharp_variant(const QString& name)
+{
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? name + QLatin1String("@2x") : name.left(dot) + QLatin1String("@2x") + name.mid(dot);
+}
+
+constexpr qreal sharp_ratio = 2;
+
+// The 2x pictures serve every ratio above 1: Qt scales them to fit, which looks better than
+// enlarging the 1x ones. At ratio 1 nothing but the 1x file is looked at.
+bool wants_sharp(qreal ratio) { return ratio > 1; }
+
+// A 2x variant that is missing or cannot be read is no error: the 1x file is shown, scaled as
+// before, so a player's own picture without a variant still works and every error names the
+// file that the game asked for.
+QImage read_at_ratio(const QString& file_name, qreal ratio)
+{
+    if (wants_sharp(ratio)) {
+        try {
+            QImage sharp = read_bitmap(sharp_variant(file_name));
+            sharp.setDevicePixelRatio(sharp_ratio);
+            return sharp;
+        } catch (const LibraryError&) {
+        }
+    }
+    return read_bitmap(file_name);
+}
+
+QImage stored_at_ratio(const QString& resource, qreal ratio)
+{
+    if (wants_sharp(ratio)) {
+        QImage sharp(sharp_variant(resource));
+        if (!sharp.isNull()) {
+            sharp.setDevicePixelRatio(sharp_ratio);
+            return sharp;
+        }
+    }
+    return QImage(resource);
+}
+
+}  // namespace
+
+QImage TImage::read_picture(const QString& file_name) const { return read_at_ratio(file_name, devicePixelRatioF()); }
+
+void TImage::load_from_file(const QString& file_name) { show_picture(read_picture(file_name), file_name); }
 
 void TImage::show_picture(const QImage& picture, const QString& file_name)
 {
     picture_ = picture;
     picture_file_ = file_name;
+    stored_picture_.clear();
     update();
 }
 
-void TImage::set_picture(const QImage& picture)
+void TImage::set_stored_picture(const QString& resource)
 {
-    picture_ = picture;
+    picture_ = stored_at_ratio(resource, devicePixelRatioF());
+    stored_picture_ = resource;
     picture_file_.clear();
     update();
+}
+
+void TImage::follow_screen()
+{
+    const bool sharp = picture_.devicePixelRatio() > 1;
+    if (wants_sharp(devicePixelRatioF()) == sharp) return;
+    if (!stored_picture_.isEmpty()) {
+        set_stored_picture(stored_picture_);
+        return;
+    }
+    if (picture_file_.isEmpty()) return;
+    // Moving a window is no reason for an error box: a picture that cannot be read again keeps
+    // showing as it did, and the next change of the cell reports the file as always.
+    try {
+        picture_ = read_at_ratio(picture_file_, devicePixelRatioF());
+        update();
+    } catch (const LibraryError&) {
+    }
+}
+
+bool TImage::event(QEvent* event)
+{
+    if (event->type() == QEvent::ScreenChangeInternal) guarded([this] { follow_screen(); });
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    if (event->type() == QEvent::DevicePixelRatioChange) guarded([this] { follow_screen(); });
+#endif
+    return QWidget::event(event);
 }
 
 void TImage::set_bounds(int left, int top, int width, int height) { setGeometry(left, top, width, height); }
@@ -35,7 +113,12 @@ void TImage::Repaint() { update(); }
 void TImage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (picture_.width() < width() || picture_.height() < height()) painter.fillRect(rect(), palette().window());
+    const QSizeF shown = picture_.deviceIndependentSize();
+    if (shown.width() < width() || shown.height() < height()) painter.fillRect(rect(), palette().window());
+    // A 2x picture on a screen of another ratio above 1 is scaled to fit, smoothly; a 1x picture
+    // is enlarged pixel by pixel as it always was.
+    const qreal ratio = picture_.devicePixelRatio();
+    if (ratio != 1 && ratio != devicePixelRatioF()) painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(0, 0, picture_);
 }
 

@@ -12,14 +12,17 @@ public:
 
     int Tag = 0;
 
-    // Loads a bitmap by bare file name; on an error the previous picture stays.
+    // Loads a bitmap by bare file name; on an error the previous picture stays. On a screen with a
+    // device pixel ratio above 1 its "@2x" variant is shown where there is one that can be read.
     void load_from_file(const QString& file_name);
-    // A picture already read from `file_name`.
+    // Reads a bitmap as `load_from_file` would, without showing it yet.
+    QImage read_picture(const QString& file_name) const;
+    // A picture already read by `read_picture` from `file_name`.
     void show_picture(const QImage& picture, const QString& file_name);
-    // A picture stored with a layout.
-    void set_picture(const QImage& picture);
+    // A picture stored with a layout, by its resource path; its "@2x" variant as above.
+    void set_stored_picture(const QString& resource);
     const QImage& picture() const { return picture_; }
-    // The file the current picture came from; empty for a stored picture.
+    // The file the current picture came from, always the 1x name; empty for a stored picture.
     const QString& picture_file() const { return picture_file_; }
 
     void set_bounds(int left, int top, int width, int height);
@@ -29,12 +32,17 @@ protected:
     // Called for a left-button click; the sprites override it.
     virtual void Click() {}
 
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Reads the picture again when the window has moved to a screen where another variant fits.
+    void follow_screen();
+
     QImage picture_;
     QString picture_file_;
+    QString stored_picture_;
     bool pressed_ = false;
 };

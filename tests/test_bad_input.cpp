@@ -553,11 +553,12 @@ std::string device_in_its_place(const WorkingDirectory& dir, Afterwards& afterwa
     return {};
 }
 
-// The game's pictures and table, copied into the current folder.
+// The game's 1x pictures and table, copied into the current folder: the game plays at ratio 1
+// here, and the 2x pictures would not fit on the small file system.
 void copy_game_files(const WorkingDirectory& dir)
 {
     for (const QString& name : QDir(dir.path()).entryList({QStringLiteral("*.bmp")}, QDir::Files))
-        QFile::copy(dir.file(name), name);
+        if (!name.contains(QLatin1String("@2x"))) QFile::copy(dir.file(name), name);
 }
 
 std::string full_disk(const WorkingDirectory& dir, Afterwards& afterwards)

@@ -114,7 +114,8 @@ TEST(Bitmap, everyShippedPictureReadsPixelForPixelAsQtsReaderReadsIt)
         EXPECT_EQ(first_difference(ours, qts), "");
         ++compared;
     }
-    EXPECT_EQ(compared, 99);
+    // Each of the 99 pictures at 1x and at 2x.
+    EXPECT_EQ(compared, 2 * 99);
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 // artgen: renders every picture of Orbalo (tiles, balls, digits, window art) and the initial score table.
 #include "engine/color_value.h"
+#include "engine/score_table.h"
+#include "platform/library_error.h"
+#include "platform/text_lines.h"
+#include "tools/ball_painting.h"
 
 #include <QColor>
 #include <QDir>
@@ -14,9 +18,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -25,11 +27,19 @@ namespace {
 
 constexpr int tile_size = 40;
 
+// The game shows the @2x pictures at every device pixel ratio above 1, scaled to fit where the
+// ratio is not 2: at 1.25 or 1.5 that looks better than the 1x ones enlarged. A @3x set would add
+// another 4 MB to the install for the few desktop screens above 2.
+constexpr int shipped_scales[] = {1, 2};
+
 // ---------------------------------------------------------------- helpers
 
-QImage blank_canvas(int width, int height, QColor fill = Qt::transparent)
+// A canvas of `scale` pixels per unit: painting on it is laid out in the units of the 1x picture,
+// so every scale shows the same drawing, only finer.
+QImage blank_canvas(int width, int height, int scale, QColor fill = Qt::transparent)
 {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(width * scale, height * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
     image.fill(fill);
     return image;
 }
@@ -74,13 +84,15 @@ void box_blur_pass(QImage& image, int radius, bool horizontal)
     }
 }
 
-// Repeated box blurs approach a Gaussian, which is what a soft glow should look like.
+// Repeated box blurs approach a Gaussian, which is what a soft glow should look like. The radius is
+// in the picture's units, so a finer canvas blurs over as many more pixels.
 QImage blurred(QImage image, int radius, int passes)
 {
     image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int pixels = radius * int(image.devicePixelRatio());
     for (int pass = 0; pass < passes; ++pass) {
-        box_blur_pass(image, radius, true);
-        box_blur_pass(image, radius, false);
+        box_blur_pass(image, pixels, true);
+        box_blur_pass(image, pixels, false);
     }
     return image;
 }
@@ -144,9 +156,9 @@ void paint_tile(QPainter& painter)
     painter.setPen(Qt::NoPen);
 }
 
-QImage empty_picture()
+QImage empty_picture(int scale)
 {
-    QImage image = blank_canvas(tile_size, tile_size);
+    QImage image = blank_canvas(tile_size, tile_size, scale);
     QPainter painter(&image);
     prepare(painter);
     paint_tile(painter);
@@ -155,143 +167,39 @@ QImage empty_picture()
 
 // ---------------------------------------------------------------- balls
 
-QColor ball_colour(int kind)
+// The board's finish of each kind: charcoal and the joker get a rim light of their own, which is what
+// makes a dark ball read as round; yellow and light blue are the pale colours.
+ball_painting::Look board_look(int kind, const QRectF& box)
 {
-    switch (kind) {
-    case 1: return QColor(0xdc, 0x1e, 0x24);  // red
-    case 2: return QColor(0x22, 0xa8, 0x30);  // green
-    case 3: return QColor(0x1c, 0x3c, 0xd8);  // blue: deep royal, so light blue stays apart
-    case 4: return QColor(0xf4, 0xd0, 0x10);  // yellow
-    case 5: return QColor(0x5c, 0xd8, 0xfc);  // light blue: a pale sky cyan
-    case 6: return QColor(0x34, 0x36, 0x3e);  // black: charcoal, so shading still shows on it
-    case 7: return QColor(0xa2, 0x2e, 0xc8);  // purple
-    default: return QColor(0xf0, 0xf0, 0xf0);  // the joker has no colour of its own
+    const QColor base = ball_painting::colour(kind);
+    ball_painting::Look look = ball_painting::plain_look(base, kind == 4 || kind == 5);
+    if (kind == 6) {
+        look.light = QColor(0x80, 0x84, 0x90);
+        look.deep = QColor(0x0c, 0x0c, 0x10);
+        look.rim_tint = QColor(0xa8, 0xb4, 0xcc);
+        look.rim_alpha = 190;
     }
-}
-
-// Light colours need less brightening and more darkening to keep a visible shading range.
-void paint_plain_body(QPainter& painter, int kind, const QRectF& box)
-{
-    const QColor base = ball_colour(kind);
-    const QColor light = kind == 6 ? QColor(0x80, 0x84, 0x90) : base.lighter(kind == 4 || kind == 5 ? 125 : 160);
-    const QColor deep = kind == 6 ? QColor(0x0c, 0x0c, 0x10) : base.darker(kind == 4 || kind == 5 ? 190 : 230);
-    const QPointF focal(box.left() + box.width() * 0.36, box.top() + box.height() * 0.32);
-    QRadialGradient body(box.center(), box.width() * 0.52, focal);
-    body.setColorAt(0.0, light);
-    body.setColorAt(0.45, base);
-    body.setColorAt(0.85, base.darker(140));
-    body.setColorAt(1.0, deep);
-    painter.setBrush(body);
-    painter.drawEllipse(box);
-}
-
-// The joker is a pinwheel of the seven colours, curved so it reads as a swirl rather than a pie chart.
-void paint_joker_body(QPainter& painter, const QRectF& box)
-{
-    const QPointF c = box.center();
-    const qreal rx = box.width() / 2;
-    const qreal ry = box.height() / 2;
-    auto rim = [&](qreal degrees) {
-        const qreal a = qDegreesToRadians(degrees);
-        return QPointF(c.x() + rx * 1.05 * std::cos(a), c.y() + ry * 1.05 * std::sin(a));
-    };
-    auto bend = [&](qreal degrees) {
-        const qreal a = qDegreesToRadians(degrees + 70);
-        return QPointF(c.x() + rx * 0.55 * std::cos(a), c.y() + ry * 0.55 * std::sin(a));
-    };
-    painter.save();
-    QPainterPath outline;
-    outline.addEllipse(box);
-    painter.setClipPath(outline);
-    // Rainbow order, with the charcoal wedge between purple and red where the hue circle closes.
-    static const int joker_order[] = {1, 4, 2, 5, 3, 7, 6};
-    const qreal step = 360.0 / 7;
-    for (int i = 0; i < 7; ++i) {
-        const qreal from = -90 + i * step;
-        const qreal to = from + step;
-        QPainterPath wedge(c);
-        wedge.quadTo(bend(from), rim(from));
-        wedge.lineTo(rim(to));
-        wedge.quadTo(bend(to), c);
-        painter.setBrush(ball_colour(joker_order[i]).lighter(joker_order[i] == 6 ? 100 : 112));
-        painter.drawPath(wedge);
+    if (kind == color_value::joker) {
+        look.swirl = true;
+        look.rim_tint = Qt::white;
     }
-    const QPointF focal(box.left() + box.width() * 0.36, box.top() + box.height() * 0.32);
-    QRadialGradient shade(c, box.width() * 0.52, focal);
-    shade.setColorAt(0.0, QColor(255, 255, 255, 110));
-    shade.setColorAt(0.4, QColor(255, 255, 255, 0));
-    shade.setColorAt(0.8, QColor(0, 0, 0, 60));
-    shade.setColorAt(1.0, QColor(0, 0, 0, 170));
-    painter.setBrush(shade);
-    painter.drawEllipse(box);
-    painter.restore();
-}
-
-// Light bouncing off the tile floor brightens the lower-right rim; it is what makes a dark ball read as round.
-void paint_rim_light(QPainter& painter, int kind, const QRectF& box)
-{
-    QPainterPath crescent;
-    crescent.addEllipse(box);
-    QPainterPath cut;
-    cut.addEllipse(box.translated(-box.width() * 0.09, -box.height() * 0.09).adjusted(0, 0, -box.width() * 0.02, -box.height() * 0.02));
-    crescent = crescent.subtracted(cut);
-    const QColor tint = kind == 6 ? QColor(0xa8, 0xb4, 0xcc) : (kind == 8 ? QColor(Qt::white) : ball_colour(kind).lighter(150));
-    QLinearGradient fade(box.center(), box.bottomRight());
-    QColor clear = tint;
-    clear.setAlpha(0);
-    QColor lit = tint;
-    lit.setAlpha(kind == 6 ? 190 : 120);
-    fade.setColorAt(0.2, clear);
-    fade.setColorAt(0.75, lit);
-    painter.setBrush(fade);
-    painter.drawPath(crescent);
-}
-
-void paint_highlight(QPainter& painter, const QRectF& box)
-{
-    const QRectF glare(box.left() + box.width() * 0.17, box.top() + box.height() * 0.12,
-                       box.width() * 0.40, box.height() * 0.30);
-    QRadialGradient soft(glare.center(), glare.width() * 0.5);
-    soft.setColorAt(0.0, QColor(255, 255, 255, 235));
-    soft.setColorAt(0.5, QColor(255, 255, 255, 120));
-    soft.setColorAt(1.0, QColor(255, 255, 255, 0));
-    painter.setBrush(soft);
-    painter.drawEllipse(glare);
-    const qreal dot = std::max<qreal>(1.2, box.width() * 0.09);
-    const QPointF spot(glare.center().x() - glare.width() * 0.08, glare.center().y() - glare.height() * 0.05);
-    painter.setBrush(QColor(255, 255, 255, 245));
-    painter.drawEllipse(spot, dot, dot * 0.8);
+    look.rim_trim = 0.02;
+    look.spot = std::max<qreal>(1.2, box.width() * 0.09);
+    // A faint dark edge keeps the ball crisp against the tile at 40 px.
+    look.edge = QPen(QColor(0, 0, 0, 90), 0.8);
+    return look;
 }
 
 void paint_sphere(QPainter& painter, int kind, const QRectF& box)
 {
-    if (kind == color_value::joker)
-        paint_joker_body(painter, box);
-    else
-        paint_plain_body(painter, kind, box);
-    paint_rim_light(painter, kind, box);
-    paint_highlight(painter, box);
-    // A faint dark edge keeps the ball crisp against the tile at 40 px.
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(0, 0, 0, 90), 0.8));
-    painter.drawEllipse(box);
-    painter.setPen(Qt::NoPen);
+    ball_painting::paint_ball(painter, board_look(kind, box), box);
 }
 
 // Contact shadow on the floor: shifted right and down, away from the light, fading as the ball lifts.
 void paint_shadow(QPainter& painter, qreal centre_x, qreal ground, qreal width, qreal strength)
 {
     const QRectF spot(centre_x - width * 0.45 + width * 0.08, ground - width * 0.13, width * 0.9, width * 0.26);
-    QRadialGradient shade(spot.center(), spot.width() * 0.5);
-    shade.setColorAt(0.0, QColor(0x10, 0x14, 0x20, int(150 * strength)));
-    shade.setColorAt(1.0, QColor(0x10, 0x14, 0x20, 0));
-    painter.save();
-    painter.translate(spot.center());
-    painter.scale(1.0, spot.height() / spot.width());
-    painter.translate(-spot.center());
-    painter.setBrush(shade);
-    painter.drawEllipse(spot.center(), spot.width() * 0.5, spot.width() * 0.5);
-    painter.restore();
+    ball_painting::paint_floor_shadow(painter, spot, int(150 * strength));
 }
 
 // Where a ball sits in its tile for one frame group.
@@ -322,7 +230,7 @@ Pose pose_for(int group)
 
 void paint_selection_ring(QPainter& painter, int kind)
 {
-    QColor ring = kind == 6 ? QColor(0xe0, 0xe8, 0xff) : (kind == 8 ? QColor(0xff, 0xf4, 0xc0) : ball_colour(kind).lighter(160));
+    QColor ring = kind == 6 ? QColor(0xe0, 0xe8, 0xff) : (kind == 8 ? QColor(0xff, 0xf4, 0xc0) : ball_painting::colour(kind).lighter(160));
     const QPointF centre(20, 21);
     painter.setBrush(Qt::NoBrush);
     ring.setAlpha(60);
@@ -334,9 +242,9 @@ void paint_selection_ring(QPainter& painter, int kind)
     painter.setPen(Qt::NoPen);
 }
 
-QImage ball_picture(int kind, int group)
+QImage ball_picture(int kind, int group, int scale)
 {
-    QImage image = blank_canvas(tile_size, tile_size);
+    QImage image = blank_canvas(tile_size, tile_size, scale);
     QPainter painter(&image);
     prepare(painter);
     paint_tile(painter);
@@ -397,10 +305,10 @@ QBrush lit_brush(const QPolygonF& shape)
     return bevel;
 }
 
-QImage lcd_picture(int digit)
+QImage lcd_picture(int digit, int scale)
 {
     const auto shapes = segment_shapes();
-    QImage glow_layer = blank_canvas(lcd_width, lcd_height);
+    QImage glow_layer = blank_canvas(lcd_width, lcd_height, scale);
     {
         QPainter glow(&glow_layer);
         prepare(glow);
@@ -410,13 +318,13 @@ QImage lcd_picture(int digit)
     }
     glow_layer = blurred(glow_layer, 2, 2);
 
-    QImage image = blank_canvas(lcd_width, lcd_height);
+    QImage image = blank_canvas(lcd_width, lcd_height, scale);
     QPainter painter(&image);
     prepare(painter);
     QLinearGradient face(0, 0, 0, lcd_height);
     face.setColorAt(0, QColor(0x1a, 0x08, 0x07));
     face.setColorAt(1, QColor(0x0c, 0x03, 0x03));
-    painter.fillRect(image.rect(), face);
+    painter.fillRect(QRect(0, 0, lcd_width, lcd_height), face);
     for (int s = 0; s < 7; ++s) {
         if (segment_lit(digit, s)) continue;
         painter.setBrush(QColor(0x3c, 0x10, 0x0c));
@@ -435,17 +343,19 @@ QImage lcd_picture(int digit)
 
 // ---------------------------------------------------------------- score table
 
-std::string score_table()
+// The initial table is entered as the game enters a result, from the lowest score up, so each
+// new best takes the first line and renews the ranks below it.
+TextLines score_table()
 {
-    static const int scores[] = {300, 240, 180, 120, 90, 60, 30, 15, 6};
-    static const char* const names[] = {"Ada", "Basil", "Clara", "Dmitri", "Elsie", "Felix", "Greta", "Hugo", "Iris"};
-    std::string text;
-    for (int i = 0; i < 9; ++i) {
-        std::string score = std::to_string(scores[i]);
-        score.resize(10, ' ');
-        text += std::to_string(i + 1) + ".    " + score + names[i] + "\r\n";
+    static const int scores[] = {6, 15, 30, 60, 90, 120, 180, 240, 300};
+    static const char* const names[] = {"Iris", "Hugo", "Greta", "Felix", "Elsie", "Dmitri", "Clara", "Basil", "Ada"};
+    TextLines table;
+    for (int i = 0; i < table_entries; ++i) {
+        const int position = insertion_position(table, scores[i]);
+        make_room(table, position);
+        table.insert(position, build_score_line(position + 1, scores[i], QString::fromLatin1(names[i])));
     }
-    return text;
+    return table;
 }
 
 // ---------------------------------------------------------------- window art
@@ -470,9 +380,9 @@ std::vector<Placed> scattered_balls(int count, unsigned seed, int width, int hei
     return balls;
 }
 
-QImage paint_balls(const std::vector<Placed>& balls, int width, int height)
+QImage paint_balls(const std::vector<Placed>& balls, int width, int height, int scale)
 {
-    QImage layer = blank_canvas(width, height);
+    QImage layer = blank_canvas(width, height, scale);
     QPainter painter(&layer);
     prepare(painter);
     for (const Placed& b : balls)
@@ -481,9 +391,10 @@ QImage paint_balls(const std::vector<Placed>& balls, int width, int height)
 }
 
 // A dark halo behind the letters lifts them off the busy background.
-void paint_text_halo(QPainter& painter, const QPainterPath& text, QColor colour, int width, int height, int radius)
+void paint_text_halo(QPainter& painter, const QPainterPath& text, QColor colour, int width, int height, int scale,
+                     int radius)
 {
-    QImage halo = blank_canvas(width, height);
+    QImage halo = blank_canvas(width, height, scale);
     {
         QPainter p(&halo);
         prepare(p);
@@ -519,11 +430,11 @@ void paint_metal_text(QPainter& painter, const QPainterPath& text, const QGradie
     painter.restore();
 }
 
-QImage game_over_picture()
+QImage game_over_picture(int scale)
 {
     const int w = 320, h = 240;
-    const QImage balls = paint_balls(scattered_balls(26, 7u, w, h), w, h);
-    QImage image = blank_canvas(w, h, Qt::black);
+    const QImage balls = paint_balls(scattered_balls(26, 7u, w, h), w, h, scale);
+    QImage image = blank_canvas(w, h, scale, Qt::black);
     QPainter painter(&image);
     prepare(painter);
     painter.setCompositionMode(QPainter::CompositionMode_Plus);
@@ -535,7 +446,7 @@ QImage game_over_picture()
     painter.setOpacity(1);
 
     const QPainterPath text = fitted_text("Game Over", 72, 296, QPointF(160, 100));
-    paint_text_halo(painter, text, QColor(0, 0, 0, 220), w, h, 5);
+    paint_text_halo(painter, text, QColor(0, 0, 0, 220), w, h, scale, 5);
     const QGradientStops steel{{0.0, QColor(0xfa, 0xfc, 0xff)}, {0.30, QColor(0xc4, 0xcc, 0xd6)},
                                {0.50, QColor(0x6c, 0x74, 0x80)}, {0.54, QColor(0x48, 0x50, 0x5a)},
                                {0.80, QColor(0xa0, 0xaa, 0xb6)}, {1.0, QColor(0xe4, 0xea, 0xf0)}};
@@ -543,20 +454,20 @@ QImage game_over_picture()
     return image;
 }
 
-QImage title_picture()
+QImage title_picture(int scale)
 {
     const int w = 320, h = 240;
-    QImage image = blank_canvas(w, h);
+    QImage image = blank_canvas(w, h, scale);
     QPainter painter(&image);
     prepare(painter);
     QLinearGradient sky(0, 0, 0, h);
     sky.setColorAt(0, QColor(0x0a, 0x10, 0x2c));
     sky.setColorAt(1, QColor(0x26, 0x0c, 0x36));
-    painter.fillRect(image.rect(), sky);
+    painter.fillRect(QRect(0, 0, w, h), sky);
     QRadialGradient bloom(QPointF(160, 95), 170);
     bloom.setColorAt(0, QColor(0x50, 0x60, 0xb0, 90));
     bloom.setColorAt(1, QColor(0x50, 0x60, 0xb0, 0));
-    painter.fillRect(image.rect(), bloom);
+    painter.fillRect(QRect(0, 0, w, h), bloom);
 
     // Eight balls in a gentle arc, the joker in the middle of the row.
     static const int kinds[] = {1, 4, 2, 8, 5, 3, 7, 6};
@@ -566,7 +477,7 @@ QImage title_picture()
         const qreal dx = (x - 160) / 160;
         row.push_back({{x, 178 - 22 * (1 - dx * dx)}, 32, kinds[i]});
     }
-    QImage balls = paint_balls(row, w, h);
+    QImage balls = paint_balls(row, w, h, scale);
     painter.setCompositionMode(QPainter::CompositionMode_Plus);
     painter.setOpacity(0.6);
     painter.drawImage(0, 0, blurred(balls, 7, 3));
@@ -577,7 +488,7 @@ QImage title_picture()
     painter.drawImage(0, 0, balls);
 
     const QPainterPath text = fitted_text("Orbalo", 80, 250, QPointF(160, 78));
-    paint_text_halo(painter, text, QColor(0xff, 0xb0, 0x30, 120), w, h, 8);
+    paint_text_halo(painter, text, QColor(0xff, 0xb0, 0x30, 120), w, h, scale, 8);
     const QGradientStops gold{{0.0, QColor(0xff, 0xf8, 0xd0)}, {0.35, QColor(0xf6, 0xc8, 0x40)},
                               {0.52, QColor(0xa8, 0x68, 0x10)}, {0.56, QColor(0x8a, 0x52, 0x08)},
                               {0.85, QColor(0xe8, 0xb0, 0x30)}, {1.0, QColor(0xff, 0xe0, 0x80)}};
@@ -587,25 +498,40 @@ QImage title_picture()
 
 // ---------------------------------------------------------------- output
 
-bool write_text(const QString& path, const std::string& text)
+// Qt's naming for a picture drawn at `scale` pixels per unit, which its own loaders also follow.
+QString scaled_name(const std::string& name, int scale)
 {
-    std::ofstream file(path.toStdString(), std::ios::binary);
-    file << text;
-    return bool(file);
+    const QString file = QString::fromStdString(name);
+    if (scale == 1) return file;
+    const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+    return file.left(dot) + QStringLiteral("@%1x").arg(scale) + file.mid(dot);
+}
+
+bool write_pictures(const QDir& out, int scale)
+{
+    const auto name = [scale](const std::string& file) { return scaled_name(file, scale); };
+    bool ok = save_bmp(empty_picture(scale), out.filePath(name("empty.bmp")));
+    for (int kind = 1; kind <= color_value::kinds; ++kind)
+        for (int group = 0; group < color_value::groups; ++group)
+            ok &= save_bmp(ball_picture(kind, group, scale), out.filePath(name(color_value::ball_file(kind, group))));
+    for (int digit = 0; digit < 10; ++digit)
+        ok &= save_bmp(lcd_picture(digit, scale), out.filePath(name("lcd" + std::to_string(digit) + ".bmp")));
+    ok &= out.mkpath("forms");
+    ok &= save_png(game_over_picture(scale), out.filePath(name("forms/game_over.png")));
+    ok &= save_png(title_picture(scale), out.filePath(name("forms/title.png")));
+    return ok;
 }
 
 bool write_all(const QDir& out)
 {
-    bool ok = save_bmp(empty_picture(), out.filePath("empty.bmp"));
-    for (int kind = 1; kind <= color_value::kinds; ++kind)
-        for (int group = 0; group < color_value::groups; ++group)
-            ok &= save_bmp(ball_picture(kind, group), out.filePath(QString::fromStdString(color_value::ball_file(kind, group))));
-    for (int digit = 0; digit < 10; ++digit)
-        ok &= save_bmp(lcd_picture(digit), out.filePath(QString("lcd%1.bmp").arg(digit)));
-    ok &= write_text(out.filePath("back0001.bmp"), score_table());
-    ok &= out.mkpath("forms");
-    ok &= save_png(game_over_picture(), out.filePath("forms/game_over.png"));
-    ok &= save_png(title_picture(), out.filePath("forms/title.png"));
+    bool ok = true;
+    for (const int scale : shipped_scales) ok &= write_pictures(out, scale);
+    try {
+        score_table().save_to_file(out.filePath("back0001.bmp"));
+    } catch (const LibraryError& error) {
+        std::fprintf(stderr, "artgen: %s\n", qPrintable(error.message()));
+        ok = false;
+    }
     return ok;
 }
 

@@ -101,14 +101,25 @@ def read_bmp(path):
     return width, abs(height), b"".join(rows)
 
 
-class Pictures:
-    """The game's picture files, so a screen region can be named by the file it shows."""
+def scaled_name(name, scale):
+    """Qt's name for a picture drawn at `scale`: red0005.bmp at 2 is red0005@2x.bmp."""
+    if scale == 1:
+        return name
+    stem, dot, extension = name.rpartition(".")
+    return "%s@%dx%s%s" % (stem, scale, dot, extension)
 
-    def __init__(self, assets):
+
+class Pictures:
+    """The game's picture files, so a screen region can be named by the file it shows.
+
+    At a scale above 1 the regions are matched against the files drawn at that scale, and
+    still named by the 1x file the game asks for."""
+
+    def __init__(self, assets, scale=1):
         self.by_content = {}
         names = model.all_picture_files() + ["lcd%d.bmp" % d for d in range(10)]
         for name in names:
-            _, _, pixels = read_bmp(os.path.join(assets, name))
+            _, _, pixels = read_bmp(os.path.join(assets, scaled_name(name, scale)))
             self.by_content[pixels] = name
 
     def name(self, pixels):
@@ -153,15 +164,16 @@ class Shot:
 
 
 class Display:
-    def __init__(self, work):
+    def __init__(self, work, size=SCREEN_SIZE):
         self.work = work
+        self.size = size
         self.env = None
         self.server = None
 
     def start(self):
         read_end, write_end = os.pipe()
         self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % SCREEN_SIZE, "-nolisten", "tcp",
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % self.size, "-nolisten", "tcp",
              "-noreset"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=open(os.path.join(self.work, "xvfb.log"), "w"))
         os.close(write_end)
@@ -245,15 +257,16 @@ def wait_for(what, probe, timeout=WAIT, interval=0.05):
 
 
 class Player:
-    def __init__(self, program, assets, prepare, work, artifacts):
+    def __init__(self, program, assets, prepare, work, artifacts, scale=1):
         self.program = program
         self.assets = assets
         self.prepare = prepare
         self.work = work
         self.artifacts = artifacts
+        self.scale = scale  # device pixels per layout pixel (QT_SCALE_FACTOR)
         self.run_dir = os.path.join(work, "run")
-        self.display = Display(work)
-        self.pictures = Pictures(assets)
+        self.display = Display(work, (SCREEN_SIZE[0] * scale, SCREEN_SIZE[1] * scale))
+        self.pictures = Pictures(assets, scale)
         self.process = None
         self.main = None
         self.origin = None  # screen position of the client area's top-left corner
@@ -279,6 +292,8 @@ class Player:
         check(faketime, "libfaketime is not installed")
         env = dict(self.display.env, TZ="UTC", FAKETIME=FROZEN_CLOCK, FAKETIME_DONT_FAKE_MONOTONIC="1",
                    LD_PRELOAD=faketime[0])
+        if self.scale != 1:
+            env["QT_SCALE_FACTOR"] = str(self.scale)
         self.process = subprocess.Popen([self.program], cwd=run_dir, env=env,
                                         stdout=open(os.path.join(self.work, log), "w"), stderr=subprocess.STDOUT)
 
@@ -302,9 +317,14 @@ class Player:
             self.last_shot.save_png(os.path.join(self.work, "%02d-%s.png" % (self.shots, re.sub(r"\W+", "-", label))))
         return self.last_shot
 
+    def box(self, left, top, width, height):
+        """A box of the layout, in pixels of the screen, from the client area's corner."""
+        s = self.scale
+        return self.origin[0] + left * s, self.origin[1] + top * s, width * s, height * s
+
     def cell_box(self, cell):
         row, column = divmod(cell, 9)
-        return self.origin[0] + column * CELL, self.origin[1] + BOARD_TOP + row * CELL, CELL, CELL
+        return self.box(column * CELL, BOARD_TOP + row * CELL, CELL, CELL)
 
     def cell_centre(self, cell):
         return centre(self.cell_box(cell))
@@ -313,12 +333,10 @@ class Player:
         return [self.pictures.name(shot.region(*self.cell_box(cell))) for cell in range(model.BOARD)]
 
     def preview(self, shot):
-        x, y = self.origin
-        return [self.pictures.name(shot.region(x + 240 + 40 * slot, y + 3, 40, 40)) for slot in range(3)]
+        return [self.pictures.name(shot.region(*self.box(240 + 40 * slot, 3, 40, 40))) for slot in range(3)]
 
     def counter(self, shot):
-        x, y = self.origin
-        names = [self.pictures.name(shot.region(x + 3 + 30 * digit, y + 3, 30, 45)) for digit in range(4)]
+        names = [self.pictures.name(shot.region(*self.box(3 + 30 * digit, 3, 30, 45))) for digit in range(4)]
         return "".join(name[3] if name.startswith("lcd") else "?" for name in names)
 
     def expected_board(self, game):
@@ -374,7 +392,7 @@ class Player:
     def click_in(self, window, box):
         x, y, _, _ = self.display.geometry(window)
         cx, cy = centre(box)
-        self.display.click(x + cx, y + cy)
+        self.display.click(x + cx * self.scale, y + cy * self.scale)
 
     def menu(self, *keys):
         self.display.focus(self.main)
@@ -385,13 +403,14 @@ class Player:
     def window_stands_where_it_should(self):
         check(self.display.name(self.main) == TITLE, "caption is %r" % self.display.name(self.main))
         x, y, width, height = self.display.geometry(self.main)
+        s = self.scale
         # No window manager runs, so the window's own position is its outer position.
-        check((x, y) == (300, 100), "the main window stands at %d,%d" % (x, y))
-        check(width == CLIENT_SIZE[0] and height > CLIENT_SIZE[1], "the main window is %dx%d" % (width, height))
-        menu_height = height - CLIENT_SIZE[1]
+        check((x, y) == (300 * s, 100 * s), "the main window stands at %d,%d" % (x, y))
+        check(width == CLIENT_SIZE[0] * s and height > CLIENT_SIZE[1] * s, "the main window is %dx%d" % (width, height))
+        menu_height = height - CLIENT_SIZE[1] * s
         self.origin = (x, y + menu_height)
-        self.passed("caption %r, outer position (300, 100), client 360x410 below a %d-pixel menu bar"
-                    % (TITLE, menu_height))
+        self.passed("caption %r, outer position (300, 100), client 360x410 below a %d-pixel menu bar, at scale %d"
+                    % (TITLE, menu_height, s))
 
     def first_balls_stand_where_the_clock_puts_them(self, game):
         self.wait_for_board(game, "the first three balls")
@@ -691,6 +710,43 @@ class Player:
         self.missing_table_ends_the_start()
         self.no_display_ends_the_start()
 
+    def stored_picture_shows_its_variant(self, window, box, picture, what):
+        """The region `box` of `window` shows the top-left of `picture` (a PNG of assets/forms) pixel for pixel."""
+        x, y, _, _ = self.display.geometry(window)
+        left, top, width, height = (v * self.scale for v in box)
+        path = os.path.join(self.assets, "forms", scaled_name(picture, self.scale))
+        ppm = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], capture_output=True, timeout=WAIT).stdout
+        wanted = Shot(ppm, 0, 0).region(0, 0, width, height)
+        shot = self.shot(what)
+        check(shot.region(x + left, y + top, width, height) == wanted,
+              "the %s does not show %s pixel for pixel" % (what, scaled_name(picture, self.scale)))
+
+    def play_at_scale(self):
+        """A short game at a scale above 1: board, bounce and both stored pictures in their sharp variants."""
+        self.prepare_run_dir()
+        self.start()
+        game = model.Game(FROZEN_SECONDS)
+        self.window_stands_where_it_should()
+        self.first_balls_stand_where_the_clock_puts_them(game)
+        self.passed("at scale %d every cell, the preview and the counter show the @%dx files pixel for pixel"
+                    % (self.scale, self.scale))
+        cell = game.spawned_cells[0]
+        self.display.click(*self.cell_centre(cell))
+        self.bounce_runs(cell, model.KINDS[game.board[cell]])
+        self.passed("the selected ball bounces through its @%dx frames" % self.scale)
+        self.menu("alt+h", "a")
+        about = self.dialog("^About Orbalo$", "the About window")
+        self.stored_picture_shows_its_variant(about, (0, 0, 320, 240), "title.png", "About title")
+        self.click_in(about, ABOUT_OK)
+        self.wait_gone(about, "the About window")
+        self.menu("alt+g", "n")
+        over = self.dialog("^ $", "the game-over dialog")
+        self.stored_picture_shows_its_variant(over, (16, 16, 320, 209), "game_over.png", "game-over picture")
+        self.click_in(over, GAME_OVER_OK)
+        self.wait_gone(over, "the game-over dialog")
+        self.passed("the About title and the game-over picture show their @%dx variants" % self.scale)
+        self.quit_ends_with_status_zero()
+
     def keep_artifacts(self, message):
         if self.last_shot is not None:
             self.last_shot.save_png(os.path.join(self.work, "zz-last.png"))
@@ -711,18 +767,23 @@ def main():
     parser.add_argument("--prepare", required=True, help="the script that prepares a working directory")
     parser.add_argument("--artifacts", required=True, help="where a failed run leaves its screenshots")
     parser.add_argument("--keep", action="store_true", help="keep the screenshots of a good run too")
+    parser.add_argument("--scale", type=int, default=1,
+                        help="above 1: a short game at this QT_SCALE_FACTOR, read back against the @Nx pictures")
     args = parser.parse_args()
 
-    for tool in ("Xvfb", "xdotool", "import", "xclip"):
+    for tool in ("Xvfb", "xdotool", "import", "convert", "xclip"):
         if shutil.which(tool) is None:
             print("end-to-end: %s is not installed (scripts/install-deps installs it)" % tool)
             return 1
     work = tempfile.mkdtemp(prefix="orbalo-e2e-")
     player = Player(os.path.abspath(args.program), os.path.abspath(args.assets), os.path.abspath(args.prepare), work,
-                    os.path.abspath(args.artifacts))
+                    os.path.abspath(args.artifacts), args.scale)
     started = time.monotonic()
     try:
-        player.play()
+        if args.scale == 1:
+            player.play()
+        else:
+            player.play_at_scale()
     except (Failure, subprocess.TimeoutExpired) as error:
         player.stop()
         player.keep_artifacts(str(error))

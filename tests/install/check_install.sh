@@ -18,10 +18,17 @@ install_into() {
     [[ -f "$prefix/$file" ]] || fail "the install has no $file"
   done
   [[ -x "$prefix/bin/orbalo" && -x "$prefix/libexec/orbalo/orbalo" ]] || fail "the launcher or the program cannot be run"
-  local pictures
-  pictures=$(find "$prefix/share/orbalo/pictures" -name '*.bmp' | wc -l)
+  local pictures sharp
+  pictures=$(find "$prefix/share/orbalo/pictures" -name '*.bmp' ! -name '*@2x.bmp' | wc -l)
   # empty.bmp, eight kinds in eleven frames, ten digits.
   [[ $pictures -eq 99 ]] || fail "the install holds $pictures pictures, not 99"
+  # Each of them also at 2x, for screens with a device pixel ratio above 1.
+  for picture in "$prefix"/share/orbalo/pictures/*.bmp; do
+    [[ $picture == *@2x.bmp || -f ${picture%.bmp}@2x.bmp ]] || fail "the install has no 2x variant of $(basename "$picture")"
+  done
+  sharp=$(find "$prefix/share/orbalo" -name '*@2x.bmp' | wc -l)
+  [[ $sharp -eq 99 ]] || fail "the install holds $sharp 2x pictures, not 99"
+  [[ -z $(find "$prefix/share/orbalo" -name 'back0001@*') ]] || fail "the install holds a variant of the table"
   grep -qx "Exec=$prefix/bin/orbalo" "$prefix/share/applications/org.orbalo.Orbalo.desktop" ||
     fail "the desktop entry does not start the installed launcher"
 }
