@@ -3,6 +3,9 @@
 
 #include "ui_main_window.h"
 
+#include "app/keyboard_play.h"
+#include "app/quiet_timers.h"
+
 #include "app/title.h"
 #include "dialogs/about.h"
 #include "dialogs/enter_name.h"
@@ -12,10 +15,13 @@
 #include "engine/score_table.h"
 #include "engine/spielklasse.h"
 #include "platform/handler.h"
+#include "platform/screen_fit.h"
 #include "platform/tform.h"
 #include "platform/ttimer.h"
 #include "view/animation.h"
+#include "view/board_accessible.h"
 #include "view/board_sprites.h"
+#include "view/keyboard_cursor.h"
 #include "view/layout.h"
 #include "view/lcd.h"
 
@@ -25,23 +31,29 @@ TForm1* Form1 = nullptr;
 
 TForm1::TForm1(QWidget* owner) : QMainWindow(owner), ui(std::make_unique<Ui::TForm1>())
 {
+    // Before any widget exists, so that every sprite gets the interface that names it.
+    install_accessible_factory();
     ui->setupUi(this);
     setWindowTitle(game_title());
     ui->client->setFixedSize(layout::client_width, layout::client_height);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+    // A window of fixed size can be minimised and closed, but there is nothing to maximise.
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     QFont label_font(QStringLiteral("Arial"));
     label_font.setPixelSize(16);
     ui->incoming->setFont(label_font);
-    QPalette label_palette = ui->incoming->palette();
-    label_palette.setColor(QPalette::WindowText, Qt::black);
-    ui->incoming->setPalette(label_palette);
+    show_label_in_theme();
     // The label sizes itself to its text, so "Next Balls:" is never clipped whatever face
     // stands in for Arial.
     ui->incoming->resize(qMax(ui->incoming->width(), ui->incoming->sizeHint().width()), ui->incoming->height());
 
+    keyboard_cursor = new KeyboardCursor(ui->client);
+    new KeyboardPlay(this, keyboard_cursor);
+
     movetimer = new TTimer(this, 100, [this] { move(); });
     highlighttimer = new TTimer(this, 150, [this] { highlight_selected(); });
+    new QuietTimers(this);
 
     const auto on = [this](QAction* action, void (TForm1::*handler)()) {
         connect(action, &QAction::triggered, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
@@ -61,6 +73,7 @@ TForm1::~TForm1()
 void TForm1::init()
 {
     place_window(*this, QPoint(300, 100));
+    keep_on_screen(this);
     engine = std::make_unique<Spielklasse>(this, 9, 9);
     score_counter = create_score_counter(ui->client);
     game_over_dialog = new TDlg(this);
@@ -68,6 +81,8 @@ void TForm1::init()
     board_ready_ = true;
     create_preview_sprites(ui->client, engine.get());
     engine->spawn_first_balls();
+    accessibility = std::make_unique<BoardAccessibility>(ui->client, engine.get(), score_counter.get());
+    connect(keyboard_cursor, &KeyboardCursor::moved, accessibility.get(), &BoardAccessibility::cursor_moved);
 }
 
 void TForm1::move()
@@ -101,9 +116,41 @@ void TForm1::exit()
     movetimer->stop();
     highlighttimer->stop();
     board_ready_ = false;
+    accessibility.reset();
     engine.reset();
     close();
 }
+
+QColor next_balls_colour(const QPalette& window_palette)
+{
+    // Designed black; on a dark theme's window that cannot be read, and the theme's own text
+    // colour for that window can.
+    const QColor background = window_palette.color(QPalette::Window);
+    return background.lightness() < 128 ? window_palette.color(QPalette::WindowText) : QColor(Qt::black);
+}
+
+void TForm1::show_label_in_theme()
+{
+    QPalette label_palette = ui->incoming->palette();
+    label_palette.setColor(QPalette::WindowText, next_balls_colour(palette()));
+    ui->incoming->setPalette(label_palette);
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange) show_label_in_theme();
+    QMainWindow::changeEvent(event);
+}
+
+bool TForm1::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && fit_once_framed_) {
+        fit_once_framed_ = false;
+        keep_on_screen(this);
+    }
+    return QMainWindow::event(event);
+}
+
 
 void TForm1::closeEvent(QCloseEvent* event)
 {

@@ -3,7 +3,9 @@
 
 #include "engine/game_window.h"
 
+#include <QColor>
 #include <QMainWindow>
+#include <QPalette>
 
 #include <memory>
 
@@ -11,6 +13,8 @@ namespace Ui {
 class TForm1;
 }
 
+class BoardAccessibility;
+class KeyboardCursor;
 class Spielklasse;
 class TDlg;
 class TTimer;
@@ -50,16 +54,30 @@ public:
     // Members go before the window's children, so the counter deletes its digit pictures
     // while they still stand.
     std::unique_ptr<lcd> score_counter;
+    // What a screen reader reads of the board; built with the first game, gone before the
+    // counter and the engine that it reads.
+    std::unique_ptr<BoardAccessibility> accessibility;
+    // The frame that the arrow keys move over the board; hidden until the first arrow key.
+    KeyboardCursor* keyboard_cursor = nullptr;
 
     // Set once `init` has built the whole board; ticks and New Game act only on a whole board.
     bool board_ready() const { return board_ready_; }
 
 protected:
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void show_label_in_theme();
+
     std::unique_ptr<Ui::TForm1> ui;
     bool board_ready_ = false;
+    // Until the first activation, when the window manager's frame is known.
+    bool fit_once_framed_ = true;
 };
 
 extern TForm1* Form1;
+
+// The colour of "Next Balls:" on a window with this palette.
+QColor next_balls_colour(const QPalette& window_palette);

@@ -1,6 +1,7 @@
 // Program start: the application title, the windows in their order, the message loop.
 #include "app/startup.h"
 
+#include "app/desktop_entry.h"
 #include "app/main_window.h"
 #include "app/title.h"
 #include "dialogs/about.h"
@@ -42,6 +43,7 @@ int run_orbalo(int argc, char** argv)
     }
     Application app(argc, argv);
     app.set_title(game_title());
+    belong_to_desktop_entry();
     // A window that cannot be built (the high-score table missing, say) ends the program
     // after its error box, before the main window is ever shown.
     try {

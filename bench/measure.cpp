@@ -60,4 +60,18 @@ double cpu_seconds_of(long long pid)
     return nanoseconds / 1e9;
 }
 
+long long wakeups_of(long long pid)
+{
+    // A thread that blocks in poll and is woken by a timer counts one voluntary switch.
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    long long switches = 0;
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile status(tasks.filePath(task + QStringLiteral("/status")));
+        if (!status.open(QIODevice::ReadOnly)) continue;
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("voluntary_ctxt_switches:")) switches += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+    }
+    return switches;
+}
+
 void paint_pending() { QApplication::processEvents(); }

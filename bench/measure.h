@@ -25,6 +25,8 @@ double median(std::vector<double> values);
 double resident_bytes();
 // CPU time that every thread of process `pid` has used so far, in seconds.
 double cpu_seconds_of(long long pid);
+// How often every thread of process `pid` has gone to sleep and been woken so far.
+long long wakeups_of(long long pid);
 
 // Lets the event loop paint what the last changes made dirty, as it does between two ticks.
 void paint_pending();

@@ -87,42 +87,81 @@ void stop(QProcess& process)
     }
 }
 
-void idle_cpu_against_bare_window(benchmark::State& state)
+// What the game and a bare window of its size use while idle, side by side over the same 10 s.
+struct IdleUse {
+    double game_cpu_seconds = 0;
+    double bare_cpu_seconds = 0;
+    long long game_wakeups = 0;
+    long long bare_wakeups = 0;
+};
+
+constexpr double idle_seconds = 10;
+
+IdleUse idle_side_by_side()
 {
     constexpr double settle_seconds = 2;
-    constexpr double idle_seconds = 10;
+    const Launch size = launch_probe({QStringLiteral("game")});
+    QProcess game;
+    game.setProgram(game_program);
+    // The platform's notes on stderr would break into the table; a game that fails shows
+    // by not running any more.
+    game.setStandardOutputFile(QProcess::nullDevice());
+    game.setStandardErrorFile(QProcess::nullDevice());
+    QProcess bare;
+    bare.setProgram(probe_program);
+    bare.setArguments(bare_arguments("idle", size));
+    bare.setStandardOutputFile(QProcess::nullDevice());
+    game.start();
+    bare.start();
+    if (!game.waitForStarted() || !bare.waitForStarted()) throw std::runtime_error("could not start the game");
+    // The first three balls grow in and settle within a second; after that nothing moves.
+    std::this_thread::sleep_for(std::chrono::duration<double>(settle_seconds));
+    const double game_cpu = cpu_seconds_of(game.processId());
+    const double bare_cpu = cpu_seconds_of(bare.processId());
+    const long long game_wakeups = wakeups_of(game.processId());
+    const long long bare_wakeups = wakeups_of(bare.processId());
+    std::this_thread::sleep_for(std::chrono::duration<double>(idle_seconds));
+    IdleUse use;
+    use.game_cpu_seconds = cpu_seconds_of(game.processId()) - game_cpu;
+    use.bare_cpu_seconds = cpu_seconds_of(bare.processId()) - bare_cpu;
+    use.game_wakeups = wakeups_of(game.processId()) - game_wakeups;
+    use.bare_wakeups = wakeups_of(bare.processId()) - bare_wakeups;
+    const bool still_running = game.state() == QProcess::Running && bare.state() == QProcess::Running;
+    stop(game);
+    stop(bare);
+    if (!still_running) throw std::runtime_error("the game ended while it should have been idle");
+    return use;
+}
+
+void idle_cpu_against_bare_window(benchmark::State& state)
+{
     try {
         for (auto _ : state) {
-            const Launch size = launch_probe({QStringLiteral("game")});
-            QProcess game;
-            game.setProgram(game_program);
-            // The platform's notes on stderr would break into the table; a game that fails shows
-            // by not running any more.
-            game.setStandardOutputFile(QProcess::nullDevice());
-            game.setStandardErrorFile(QProcess::nullDevice());
-            QProcess bare;
-            bare.setProgram(probe_program);
-            bare.setArguments(bare_arguments("idle", size));
-            bare.setStandardOutputFile(QProcess::nullDevice());
-            game.start();
-            bare.start();
-            if (!game.waitForStarted() || !bare.waitForStarted()) throw std::runtime_error("could not start the game");
-            // The first three balls grow in and settle within a second; after that nothing moves.
-            std::this_thread::sleep_for(std::chrono::duration<double>(settle_seconds));
-            const double game_before = cpu_seconds_of(game.processId());
-            const double bare_before = cpu_seconds_of(bare.processId());
-            std::this_thread::sleep_for(std::chrono::duration<double>(idle_seconds));
-            const double game_used = cpu_seconds_of(game.processId()) - game_before;
-            const double bare_used = cpu_seconds_of(bare.processId()) - bare_before;
-            const bool still_running = game.state() == QProcess::Running && bare.state() == QProcess::Running;
-            stop(game);
-            stop(bare);
-            if (!still_running) throw std::runtime_error("the game ended while it should have been idle");
-            state.SetIterationTime(game_used);
-            const double share = game_used / idle_seconds;
-            report_against_floor(state, game_used, bare_used, "bare window idle in the same 10 s",
-                                 "< 0.5 % of one core (" + percent(share) + ")",
-                                 share < 0.005);
+            const IdleUse use = idle_side_by_side();
+            state.SetIterationTime(use.game_cpu_seconds);
+            const double share = use.game_cpu_seconds / idle_seconds;
+            report_against_floor(state, use.game_cpu_seconds, use.bare_cpu_seconds, "bare window idle in the same 10 s",
+                                 "< 0.5 % of one core (" + percent(share) + ")", share < 0.005);
+        }
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+    }
+}
+
+// A game that nothing moves in sleeps as soundly as a bare window: its timers are quiet.
+void idle_wakeups_against_bare_window(benchmark::State& state)
+{
+    try {
+        for (auto _ : state) {
+            const IdleUse use = idle_side_by_side();
+            // The row's time column shows the wake-ups counted, as if they were seconds.
+            state.SetIterationTime(double(use.game_wakeups));
+            state.counters["wakeups"] = double(use.game_wakeups);
+            state.counters["floor_wakeups"] = double(use.bare_wakeups);
+            report_against_floor(state, double(use.game_wakeups), double(use.bare_wakeups),
+                                 "bare window idle in the same 10 s (" + std::to_string(use.bare_wakeups) + ")",
+                                 "no more than the floor (" + std::to_string(use.game_wakeups) + ")",
+                                 use.game_wakeups <= use.bare_wakeups);
         }
     } catch (const std::exception& error) {
         state.SkipWithError(error.what());
@@ -145,4 +184,8 @@ void register_idle_benchmarks()
         ->Iterations(1)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("idle/wakeups_over_10s", idle_wakeups_against_bare_window)
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kSecond);
 }

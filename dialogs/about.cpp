@@ -35,6 +35,8 @@ Tabout_box::Tabout_box(QWidget* owner) : TForm(owner), ui(std::make_unique<Ui::T
     set_character_height(this, 11);
     setFixedSize(322, 538);
     ui->title->set_stored_picture(QStringLiteral(":/forms/title.png"));
+    ui->title->setAccessibleName(tr("Orbalo"));
+    ui->Memo1->setAccessibleName(tr("About Orbalo"));
     // The text must not hide under the box's scroll bar: the memo takes the width the box
     // leaves beside the bar and keeps its designed height, so only the box scrolls.
     QScrollArea* box = ui->ScrollBox1;

@@ -21,6 +21,8 @@ Tname_enter::Tname_enter(QWidget* owner) : TForm(owner), ui(std::make_unique<Ui:
     ui->Label2->setText(QStringLiteral("Please enter Your name..."));
     ui->Label1->adjustSize();
     ui->Label2->adjustSize();
+    // A screen reader names the field after the line that asks for the name.
+    ui->Label2->setBuddy(ui->Edit1);
 }
 
 Tname_enter::~Tname_enter() = default;

@@ -14,6 +14,10 @@ TDlg::TDlg(QWidget* owner) : TForm(owner), ui(std::make_unique<Ui::TDlg>())
     set_character_height(this, 11);
     setFixedSize(352, 351);
     ui->go_logo->set_stored_picture(QStringLiteral(":/forms/game_over.png"));
+    // The caption is blank, so a screen reader names the dialog from its picture's words.
+    setAccessibleName(tr("Game Over"));
+    ui->go_logo->setAccessibleName(tr("Game Over"));
+    ui->go_logo->setAccessibleDescription(tr("The words Game Over in metallic letters over glowing coloured balls"));
     connect(ui->OKBtn, &QPushButton::clicked, this, &TDlg::hideGO);
 }
 

@@ -37,6 +37,7 @@ Thelp_box::Thelp_box(QWidget* owner) : TForm(owner), ui(std::make_unique<Ui::The
     set_character_height(this, 11);
     setFixedSize(411, 525);
     connect(ui->okbutton, &QPushButton::clicked, this, &Thelp_box::close_help);
+    ui->Memo1->setAccessibleName(tr("Rules"));
     set_position(300, 100);
     TextLines& lines = ui->Memo1->lines();
     lines.clear();

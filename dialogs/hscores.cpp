@@ -32,6 +32,7 @@ THighscores::THighscores(QWidget* owner) : TForm(owner), ui(std::make_unique<Ui:
     ui->Label1->adjustSize();
     setFixedSize(402, 448);
     connect(ui->okbtn, &QPushButton::clicked, this, &THighscores::okbtnClick);
+    ui->Memo1->setAccessibleName(tr("Highscores"));
     set_position(300, 100);
     file_bytes_ = table().load_from_file(table_file);
 }

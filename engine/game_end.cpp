@@ -1,5 +1,6 @@
 // The end of a game and the start of the next, in one synchronous sequence.
 #include "engine/color_value.h"
+#include "engine/game_events.h"
 #include "engine/game_window.h"
 #include "engine/spielklasse.h"
 #include "engine/tmyimage.h"
@@ -15,6 +16,7 @@ void Spielklasse::new_game()
         ~Ending() { flag = false; }
     } ending(ending_game_);
 
+    if (events != nullptr) events->game_ended(score);
     form->enter_highscore();
     // Before the spawns below: a count left at 81 would make them end the game again.
     ball_count = 3;

@@ -1,5 +1,6 @@
 // Lines of five or more through a ball that has come to rest: jokers, removal and scoring.
 #include "engine/color_value.h"
+#include "engine/game_events.h"
 #include "engine/game_window.h"
 #include "engine/spielklasse.h"
 #include "engine/tmyimage.h"
@@ -144,7 +145,9 @@ bool Spielklasse::check_lines(int field)
         }
     }
     if (removed == 0) return false;
+    const int score_before = score;
     add_score(removed);
+    if (events != nullptr) events->line_removed(removed + 1, score - score_before);
     start_vanish(field);
     end_walk_if_ball_removed();
     return true;

@@ -1,5 +1,6 @@
 // The player's half of a turn: selecting a ball, sending it off, and walking it one cell per tick.
 #include "engine/color_value.h"
+#include "engine/game_events.h"
 #include "engine/spielklasse.h"
 #include "engine/tmyimage.h"
 
@@ -17,7 +18,10 @@ void Spielklasse::field_clicked(TMyImage* clicked)
     }
     // A preview sprite is always empty, so its slot number is sent here as a target cell.
     find_route(clicked->Tag);
-    if (route->not_empty()) moving = true;
+    if (route->not_empty())
+        moving = true;
+    else if (events != nullptr)
+        events->target_unreachable(clicked->Tag);
 }
 
 void Spielklasse::move_step()

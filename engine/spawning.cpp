@@ -1,5 +1,6 @@
 // Spawning new balls on random empty cells and the "Next Balls:" preview.
 #include "engine/color_value.h"
+#include "engine/game_events.h"
 #include "engine/random_source.h"
 #include "engine/spielklasse.h"
 #include "engine/tmyimage.h"
@@ -39,6 +40,7 @@ void Spielklasse::spawn_ball()
     // Counted once it stands: a picture that cannot be loaded abandons the spawn with no ball.
     place_spawned(cell, preview[next_slot]);
     ball_count += 1;
+    if (events != nullptr) events->ball_spawned(cell, preview[next_slot]);
     preview[next_slot] = random_kind();
     show_preview(preview[next_slot], next_slot);
     next_slot = (next_slot + 1) % preview_slots;

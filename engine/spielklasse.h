@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 
+class GameEvents;
 class GameWindow;
 class TMyImage;
 
@@ -76,6 +77,8 @@ public:
     std::array<int, 81> distance{};
     int score = 0;
     GameWindow* form = nullptr;
+    // Told of lines, spawns, unreachable targets and game ends; none when nobody follows.
+    GameEvents* events = nullptr;
 
     // How many steps the last route search made, for the benchmarks and tests.
     int route_pushes = 0;

@@ -21,8 +21,12 @@ public:
     void set_modal_result(int result);
     int modal_result() const { return modal_result_; }
 
-    // Places the window's outer top-left corner on the screen.
+    // Places the window's outer top-left corner on the screen; a place that would cut the
+    // window off is moved just enough to show it whole.
     void set_position(int left, int top);
+
+    // Each showing keeps the window whole on its screen.
+    void setVisible(bool visible) override;
 
     // The creation handler, run once after the window has been built.
     virtual void FormCreate() {}
@@ -34,4 +38,6 @@ protected:
 
 private:
     int modal_result_ = mrNone;
+    // Set when the window is shown, until it is active and the window manager's frame is known.
+    bool fit_once_framed_ = false;
 };

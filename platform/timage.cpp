@@ -69,6 +69,7 @@ void TImage::show_picture(const QImage& picture, const QString& file_name)
     picture_file_ = file_name;
     stored_picture_.clear();
     update();
+    emit picture_changed();
 }
 
 void TImage::set_stored_picture(const QString& resource)
@@ -77,6 +78,7 @@ void TImage::set_stored_picture(const QString& resource)
     stored_picture_ = resource;
     picture_file_.clear();
     update();
+    emit picture_changed();
 }
 
 void TImage::follow_screen()
@@ -110,6 +112,11 @@ void TImage::set_bounds(int left, int top, int width, int height) { setGeometry(
 
 void TImage::Repaint() { update(); }
 
+void TImage::click()
+{
+    guarded([this] { Click(); });
+}
+
 void TImage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -131,5 +138,5 @@ void TImage::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool clicked = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
-    if (clicked) guarded([this] { Click(); });
+    if (clicked) click();
 }

@@ -1,0 +1,60 @@
+// Windows never partly off their screen: a window keeps its designed place unless that place would cut it off.
+#include "platform/screen_fit.h"
+
+#include "platform/tform.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMargins>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+int fitted(int start, int length, int area_start, int area_length)
+{
+    const int latest = area_start + area_length - length;
+    return std::max(area_start, std::min(start, latest));
+}
+
+QMargins frame_margins(const QWidget* window)
+{
+    const QRect inner = window->geometry();
+    const QRect outer = window->frameGeometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+// The window manager frames all of the program's windows alike; until it has framed this
+// one, the frame of one it has framed is the best guess.
+QMargins expected_margins(const QWidget* window)
+{
+    const QMargins own = frame_margins(window);
+    if (!own.isNull()) return own;
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other == window || !other->isVisible()) continue;
+        const QMargins margins = frame_margins(other);
+        if (!margins.isNull()) return margins;
+    }
+    return own;
+}
+
+}  // namespace
+
+QPoint fitted_position(const QRect& frame, const QRect& available)
+{
+    return {fitted(frame.x(), frame.width(), available.x(), available.width()),
+            fitted(frame.y(), frame.height(), available.y(), available.height())};
+}
+
+void keep_on_screen(QWidget* window)
+{
+    const QRect frame = window->geometry().marginsAdded(expected_margins(window));
+    QScreen* screen = QGuiApplication::screenAt(frame.topLeft());
+    if (screen == nullptr) screen = window->screen();
+    if (screen == nullptr) return;
+    const QPoint place = fitted_position(frame, screen->availableGeometry());
+    if (place != frame.topLeft()) place_window(*window, place);
+}

@@ -1,0 +1,17 @@
+// Windows never partly off their screen: a window keeps its designed place unless that place would cut it off.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+class QWidget;
+
+// Where the top-left corner of `frame` goes so that the frame lies inside `available`, moved
+// as little as possible. A frame larger than the area keeps its top-left corner inside it, so
+// the title bar stays within reach.
+QPoint fitted_position(const QRect& frame, const QRect& available);
+
+// Moves a top-level window just enough that its frame, title bar included, lies inside the
+// available area of the screen it stands on. Before the window manager has framed it, the
+// frame of a window it has already framed stands in for its own.
+void keep_on_screen(QWidget* window);
