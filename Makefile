@@ -1,6 +1,9 @@
 # Orbalo: `make run` to play, `make test` to run every test; both install what is missing first.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# Every build that make test makes fails on a compiler warning; WERROR=OFF builds on regardless.
+WERROR ?= ON
+export JOBS WERROR
 
 .PHONY: deps configure build run test bench fuzz soak install-check deb clean
 
@@ -8,19 +11,22 @@ deps:
 	@scripts/install-deps
 
 configure:
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORBALO_WERROR=$(WERROR) -DORBALO_FUZZ_SECONDS=60 >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 	@scripts/prepare-run-dir assets $(BUILD)/run
 
-run: deps build
+# Only the game and its working directory; the tests and the benchmarks wait for make build or make test.
+run: deps configure
+	@cmake --build $(BUILD) -j $(JOBS) --target orbalo
+	@scripts/prepare-run-dir assets $(BUILD)/run
 	cd $(BUILD)/run && ../orbalo
 
-# The sanitizer build and a bounded fuzz run first, so that ctest's summary closes the output.
+# The sanitizer build and its tests first, so that ctest's summary closes the output. The minute
+# of fuzzing is one of ctest's tests (the first it starts), run beside the others.
 test: deps build
 	@scripts/test-sanitized
-	@scripts/fuzz 60
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # The Debian package orbalo_<version>_amd64.deb, in $(BUILD).

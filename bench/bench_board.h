@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/spielklasse.h"
-#include "fixtures/game_fixture.h"
+#include "fixtures/game_board.h"
 
 #include <memory>
 #include <string>

@@ -2,12 +2,12 @@
 #include "rows.h"
 
 #include "measure.h"
+#include "monotonic_clock.h"
 
 #include <QProcess>
 #include <QStringList>
 
 #include <chrono>
-#include <ctime>
 #include <stdexcept>
 #include <thread>
 
@@ -15,13 +15,6 @@ namespace {
 
 const QString probe_program = QStringLiteral(ORBALO_STARTUP_PROBE);
 const QString game_program = QStringLiteral(ORBALO_GAME_PROGRAM);
-
-long long monotonic_ns()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec * 1000000000LL + now.tv_nsec;
-}
 
 struct Launch {
     double seconds = 0;

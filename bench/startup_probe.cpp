@@ -2,6 +2,7 @@
 #include "app/main_window.h"
 #include "app/startup.h"
 #include "app/title.h"
+#include "monotonic_clock.h"
 #include "platform/application.h"
 
 #include <QCoreApplication>
@@ -13,7 +14,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 
 namespace {
 
@@ -37,13 +37,6 @@ public:
         if (mode == Mode::text) (new QLabel(QStringLiteral("Next Balls:"), this))->move(152, 16);
     }
 };
-
-long long monotonic_ns()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec * 1000000000LL + now.tv_nsec;
-}
 
 QWidget* watched_window() { return mode == Mode::game ? static_cast<QWidget*>(Form1) : bare_window; }
 

@@ -22,7 +22,7 @@ configure_file(${PROJECT_SOURCE_DIR}/packaging/orbalo ${PROJECT_BINARY_DIR}/pack
 # The icon is painted at build time, at every size so that none is scaled.
 add_executable(orbalo_make_icon packaging/make_icon.cpp)
 target_link_libraries(orbalo_make_icon PRIVATE orbalo_ball_painting)
-target_compile_options(orbalo_make_icon PRIVATE -Wall -Wextra)
+set_target_properties(orbalo_make_icon PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
 set(orbalo_icon_dir ${PROJECT_BINARY_DIR}/packaging/icons)
 set(orbalo_icon_sizes 32 48 64 128 256)
 set(orbalo_icons)

@@ -364,7 +364,7 @@ TEST_P(BrokenPicture, isRefusedWithTheLibrarysMessageWithoutAHugeAllocationAndTh
     const QString file = QStringLiteral("blue0007.bmp");
     board("........./........./........./........./....b..../........./........./........./.........");
     c.make(dir, file);
-    const long peak_before = peak_virtual_kb();
+    [[maybe_unused]] const long peak_before = peak_virtual_kb();  // unread under AddressSanitizer
     {
         ModalAnswers answers;
         guarded([this] { game().set_field(cell, 19); });

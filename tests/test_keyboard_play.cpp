@@ -88,7 +88,9 @@ TEST_F(KeyboardPlay, arrowKeysMoveTheFrameOneCellAtATimeAndStopAtTheEdges)
         EXPECT_EQ(cursor().cell(), step.cell);
         EXPECT_EQ(cursor().geometry(), cells[step.cell]->geometry());
         EXPECT_EQ(moved.size(), step.moves);
-        if (!moved.isEmpty()) EXPECT_EQ(moved.last()[0].toInt(), step.cell);
+        if (!moved.isEmpty()) {
+            EXPECT_EQ(moved.last()[0].toInt(), step.cell);
+        }
     }
     // Arrows with a modifier belong to someone else.
     key(Qt::Key_Left, Qt::ControlModifier);

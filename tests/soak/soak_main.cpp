@@ -6,7 +6,7 @@
 #include "engine/spielklasse.h"
 #include "engine/random_source.h"
 #include "platform/application.h"
-#include "fixtures/game_fixture.h"
+#include "fixtures/game_board.h"
 #include "fixtures/robot.h"
 #include "fixtures/working_directory.h"
 
