@@ -36,9 +36,8 @@ static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 
 namespace {
 
-const QStringList shipped_languages = {QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr"),
-                                       QStringLiteral("it"), QStringLiteral("nl"), QStringLiteral("pl"),
-                                       QStringLiteral("pt_BR")};
+// By their code, so that a failing case names its language.
+const char* const shipped[] = {"de", "es", "fr", "it", "nl", "pl", "pt_BR"};
 
 // Which catalogue an environment picks
 
@@ -87,17 +86,19 @@ INSTANTIATE_TEST_SUITE_P(Translations, CatalogueChoice, ::testing::ValuesIn(envi
 
 TEST(Translations, everyLanguageThatIsShippedIsBuiltIntoTheProgram)
 {
-    EXPECT_EQ(catalogue_languages(), shipped_languages);
+    QStringList languages;
+    for (const char* language : shipped) languages << QString::fromLatin1(language);
+    EXPECT_EQ(catalogue_languages(), languages);
 }
 
 // The windows in each language
 
 // The main window and the dialogs, built after the catalogue is installed, as start-up does.
-class TranslatedWindows : public MainWindowFixture, public ::testing::WithParamInterface<QString> {
+class TranslatedWindows : public MainWindowFixture, public ::testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override
     {
-        install_translations(GetParam());
+        install_translations(QString::fromLatin1(GetParam()));
         start();
     }
     void TearDown() override { install_translations(QString()); }
@@ -176,8 +177,8 @@ TEST_P(TranslatedWindows, qtsOwnTextsComeInTheSameLanguage)
     EXPECT_NE(QCoreApplication::translate("QLineEdit", "&Undo"), QStringLiteral("&Undo"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Translations, TranslatedWindows, ::testing::ValuesIn(shipped_languages),
-                         [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
+INSTANTIATE_TEST_SUITE_P(Translations, TranslatedWindows, ::testing::ValuesIn(shipped),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // German and French word for word
 
