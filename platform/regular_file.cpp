@@ -66,6 +66,18 @@ int write_all(int fd, const QByteArray& bytes, off_t offset)
     return 0;
 }
 
+// Writes the whole content from the file's start and syncs it: the two steps every way of
+// saving takes, each one a place where a fault can be injected. Returns 0 or the error.
+int write_and_sync(int fd, const QByteArray& bytes)
+{
+    int error = injected(SaveStep::write);
+    if (!error) error = write_all(fd, bytes, 0);
+    if (error) return error;
+    error = injected(SaveStep::sync);
+    if (!error && ::fsync(fd) != 0) error = errno;
+    return error;
+}
+
 // Reads up to `limit` + 1 bytes, so that a file grown past the limit since its size was
 // looked at is still noticed.
 int read_bounded(int fd, qint64 size_hint, qint64 limit, QByteArray& bytes)
@@ -117,11 +129,7 @@ QString rewrite_in_place(const QByteArray& target, const QByteArray& bytes)
         if (write_all(file.get(), old, 0) == 0 && ::ftruncate(file.get(), old.size()) == 0) ::fsync(file.get());
         return describe(cause);
     };
-    error = injected(SaveStep::write);
-    if (!error) error = write_all(file.get(), bytes, 0);
-    if (error) return put_back(error);
-    error = injected(SaveStep::sync);
-    if (!error && ::fsync(file.get()) != 0) error = errno;
+    error = write_and_sync(file.get(), bytes);
     if (error) return put_back(error);
     if (bytes.size() < old.size()) {
         if (::ftruncate(file.get(), bytes.size()) != 0) return put_back(errno);
@@ -216,11 +224,7 @@ QString replace_regular_file(const QString& path, const QByteArray& bytes)
         if (::fchmod(file.get(), 0666 & ~mask) != 0) return give_up(errno);
     }
 
-    error = injected(SaveStep::write);
-    if (!error) error = write_all(file.get(), bytes, 0);
-    if (error) return give_up(error);
-    error = injected(SaveStep::sync);
-    if (!error && ::fsync(file.get()) != 0) error = errno;
+    error = write_and_sync(file.get(), bytes);
     if (error) return give_up(error);
     error = injected(SaveStep::flush);
     if (!error && file.close() != 0) error = errno;
