@@ -48,6 +48,8 @@ bool KeyboardPlay::key_pressed(int key, Qt::KeyboardModifiers modifiers)
         // Exactly the click the mouse would give on that cell, through the same path.
         if (cursor_->cell() != KeyboardCursor::hidden) cells[cursor_->cell()]->click();
         return true;
+    case Qt::Key_S: emit score_asked(); return true;
+    case Qt::Key_N: emit preview_asked(); return true;
     default: return false;
     }
     if (cursor_->cell() == KeyboardCursor::hidden) {

@@ -15,6 +15,11 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+signals:
+    // S and N: the player asks to hear the score, or the next balls.
+    void score_asked();
+    void preview_asked();
+
 private:
     // True when the key was one of keyboard play's.
     bool key_pressed(int key, Qt::KeyboardModifiers modifiers);

@@ -19,7 +19,8 @@
 #include "platform/ttimer.h"
 #include "table/score_table.h"
 #include "view/animation.h"
-#include "view/board_accessible.h"
+#include "view/accessible_factory.h"
+#include "view/board_accessibility.h"
 #include "view/board_sprites.h"
 #include "view/keyboard_cursor.h"
 #include "view/layout.h"
@@ -49,7 +50,7 @@ TForm1::TForm1(QWidget* owner) : QMainWindow(owner), ui(std::make_unique<Ui::TFo
     ui->incoming->resize(qMax(ui->incoming->width(), ui->incoming->sizeHint().width()), ui->incoming->height());
 
     keyboard_cursor = new KeyboardCursor(ui->client);
-    new KeyboardPlay(this, keyboard_cursor);
+    keyboard_play = new KeyboardPlay(this, keyboard_cursor);
 
     movetimer = new TTimer(this, 100, [this] { move(); });
     highlighttimer = new TTimer(this, 150, [this] { highlight_selected(); });
@@ -83,6 +84,8 @@ void TForm1::init()
     engine->spawn_first_balls();
     accessibility = std::make_unique<BoardAccessibility>(ui->client, engine.get(), score_counter.get());
     connect(keyboard_cursor, &KeyboardCursor::moved, accessibility.get(), &BoardAccessibility::cursor_moved);
+    connect(keyboard_play, &KeyboardPlay::score_asked, accessibility.get(), &BoardAccessibility::tell_score);
+    connect(keyboard_play, &KeyboardPlay::preview_asked, accessibility.get(), &BoardAccessibility::tell_preview);
 }
 
 void TForm1::move()
@@ -176,4 +179,9 @@ void TForm1::enter_highscore()
     Highscores->ShowModal();
 }
 
-void TForm1::show_game_over() { game_over_dialog->ShowModal(); }
+void TForm1::show_game_over()
+{
+    // The picture's words carry no score: a screen reader hears it with the dialog.
+    if (accessibility != nullptr) game_over_dialog->setAccessibleDescription(accessibility->announcer().ending());
+    game_over_dialog->ShowModal();
+}

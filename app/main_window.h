@@ -15,6 +15,7 @@ class TForm1;
 
 class BoardAccessibility;
 class KeyboardCursor;
+class KeyboardPlay;
 class Spielklasse;
 class TDlg;
 class TTimer;
@@ -59,6 +60,7 @@ public:
     std::unique_ptr<BoardAccessibility> accessibility;
     // The frame that the arrow keys move over the board; hidden until the first arrow key.
     KeyboardCursor* keyboard_cursor = nullptr;
+    KeyboardPlay* keyboard_play = nullptr;
 
     // Set once `init` has built the whole board; ticks and New Game act only on a whole board.
     bool board_ready() const { return board_ready_; }

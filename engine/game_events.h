@@ -5,6 +5,8 @@
 class GameEvents {
 public:
     virtual ~GameEvents() = default;
+    // The selected ball of `kind` has walked its route to `cell`, before its line check.
+    virtual void ball_arrived(int /*cell*/, int /*kind*/) {}
     // `balls` counts the reference ball too; `points` is what the removal added to the score.
     virtual void line_removed(int /*balls*/, int /*points*/) {}
     // A new ball of `kind` has started to grow on `cell`.

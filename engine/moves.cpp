@@ -45,6 +45,7 @@ void Spielklasse::move_step()
     if (route->not_empty()) return;
 
     moving = false;
+    if (events != nullptr) events->ball_arrived(c, color_value::kind_of(v));
     if (check_lines(c)) return;
     bool board_full = false;
     for (int i = 0; i < 3; ++i) {

@@ -6,7 +6,7 @@
 #include "engine/tmyimage.h"
 #include "fixtures/main_window_fixture.h"
 #include "fixtures/modal.h"
-#include "view/board_accessible.h"
+#include "view/board_accessibility.h"
 #include "view/keyboard_cursor.h"
 
 #include <QAccessible>
@@ -46,8 +46,10 @@ protected:
         for (int i = 0; i < 200 && Form1->engine->moving; ++i) QTest::qWait(10);
         QTest::qWait(1);
     }
-    static BoardAccessibility& reader() { return *BoardAccessibility::current(); }
+    static BoardAccessibility& reader() { return *Form1->accessibility; }
 };
+
+const char* const colour_words[] = {"", "red", "green", "blue", "yellow", "light blue", "black", "purple"};
 
 // Red ball at cell 0 walled in by black ones; four reds on row 3 waiting for a fifth at (3, 4).
 const std::string board_of_cases =
@@ -90,12 +92,11 @@ TEST_F(BoardAccessible, theClientAreaReadsTheScorePreviewAndABoardOfNineByNineCe
     QAccessibleInterface* client = QAccessible::queryAccessibleInterface(Form1->centralWidget());
     QStringList parts;
     for (int i = 0; i < client->childCount(); ++i) parts << client->child(i)->text(QAccessible::Name);
-    const QStringList previews{reader().preview_name(0), reader().preview_name(1), reader().preview_name(2)};
+    QStringList previews;
+    for (int kind : Form1->engine->preview) previews << QStringLiteral("next: ") + QString::fromLatin1(colour_words[kind]);
     EXPECT_EQ(parts, (QStringList{"Score 0", "Next Balls:"} + previews + QStringList{"Board", ""}));
-    EXPECT_EQ(previews[0], QStringLiteral("next: %1").arg(QStringList{"", "red", "green", "blue", "yellow",
-                                                                        "light blue", "black", "purple"}
-                                                               .at(Form1->engine->preview[0])));
     QAccessibleInterface* board = client->child(5);
+    EXPECT_EQ(board->role(), QAccessible::List);
     QAccessibleTableInterface* table = board->tableInterface();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->rowCount(), 9);
@@ -146,13 +147,19 @@ TEST_F(BoardAccessible, whatHappensIsAnnouncedOnTheStatusLineAsItHappens)
     };
     const Step steps[] = {
         {"a walled-in ball sent off", 0, 40, "row 5, column 5 cannot be reached."},
-        {"the fifth red ball brought", 35, 31, "5 balls removed, 3 points."},
+        {"the fifth red ball brought", 35, 31, "red ball to row 4, column 5. 5 balls removed, 3 points."},
     };
     for (const Step& s : steps) {
         press_on(s.ball);
         press_on(s.target);
         walk_ends();
         EXPECT_EQ(reader().announcement(), s.said) << s.what;
+        // The status line's one item is the latest announcement, a notification named by its sentence.
+        QAccessibleInterface* status = QAccessible::queryAccessibleInterface(reader().status_object());
+        ASSERT_EQ(status->childCount(), 1);
+        EXPECT_EQ(status->child(0)->role(), QAccessible::Notification);
+        EXPECT_EQ(status->child(0)->text(QAccessible::Name), s.said) << s.what;
+        EXPECT_EQ(status->child(0)->parent()->object(), reader().status_object());
     }
     EXPECT_EQ(name_of(score), QStringLiteral("Score 3"));
 
@@ -166,7 +173,24 @@ TEST_F(BoardAccessible, whatHappensIsAnnouncedOnTheStatusLineAsItHappens)
         QString name = name_of(cells[ring[position]]);
         balls << name.replace(QStringLiteral(" ball, "), QStringLiteral(" at "));
     }
-    EXPECT_EQ(reader().announcement(), QStringLiteral("New balls: %1.").arg(balls.join(QStringLiteral("; "))));
+    EXPECT_EQ(reader().announcement(),
+              QStringLiteral("black ball to row 1, column 3. New balls: %1.").arg(balls.join(QStringLiteral("; "))));
+}
+
+TEST_F(BoardAccessible, theScoreAndTheNextBallsAreAnnouncedOnSAndN)
+{
+    start_on(board_of_cases);
+    Form1->engine->set_score(12);
+    key(Qt::Key_S);
+    for (int i = 0; i < 50 && reader().announcement().isEmpty(); ++i) QTest::qWait(10);
+    EXPECT_EQ(reader().announcement(), QStringLiteral("Score 12."));
+    key(Qt::Key_N);
+    QTest::qWait(1);
+    const auto& next = Form1->engine->preview;
+    EXPECT_EQ(reader().announcement(), QStringLiteral("Next balls: %1, %2, %3.")
+                                           .arg(QString::fromLatin1(colour_words[next[0]]),
+                                                QString::fromLatin1(colour_words[next[1]]),
+                                                QString::fromLatin1(colour_words[next[2]])));
 }
 
 TEST_F(BoardAccessible, theGameEndIsAnnouncedWhileItsFirstWindowIsOpen)

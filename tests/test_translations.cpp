@@ -14,7 +14,8 @@
 #include "platform/tmemo.h"
 #include "platform/translations.h"
 #include "table/library_error.h"
-#include "view/board_accessible.h"
+#include "engine/game_events.h"
+#include "view/board_accessibility.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -294,10 +295,10 @@ TEST_P(ScreenReaderLanguage, theScreenReaderHearsTheBoardInThePlayersLanguage)
     start();
     Form1->engine->spawned.fill(Spielklasse::no_cell);
     ASSERT_TRUE(set_board(*Form1->engine, "r......../........./........./........./........./........./........./........./........."));
-    BoardAccessibility& reader = *BoardAccessibility::current();
+    BoardAccessibility& reader = *Form1->accessibility;
     EXPECT_EQ(reader.cell_name(0), QString::fromUtf8(c[1]));
     EXPECT_EQ(reader.cell_name(1), QString::fromUtf8(c[2]));
-    reader.target_unreachable(40);
+    Form1->engine->events->target_unreachable(40);
     // The status line is told once the handler that made the news has returned.
     for (int i = 0; i < 50 && reader.announcement().isEmpty(); ++i) QTest::qWait(10);
     EXPECT_EQ(reader.announcement(), QString::fromUtf8(c[3]));

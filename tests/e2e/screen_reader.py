@@ -45,7 +45,7 @@ class Reader:
         self.events = []
         pyatspi.Registry.registerEventListener(self._heard, "object:property-change:accessible-name",
                                                "object:state-changed:focused", "object:state-changed:selected",
-                                               "focus:")
+                                               "object:state-changed:showing", "focus:")
         self.app = None
 
     def _heard(self, event):
@@ -161,7 +161,8 @@ class ScreenReaderPlayer(play.Player):
         r = self.reader
         r.find_app(play.TITLE)
         frame = r.window(play.TITLE)
-        self.table = wait_for("the board table", lambda: r.find(frame, r.pyatspi.ROLE_TABLE, "Board"))
+        # A list of cells that also answers as a table, so its rows and columns can be walked.
+        self.table = wait_for("the board", lambda: r.find(frame, r.pyatspi.ROLE_LIST, "Board"))
         self.status = r.find(frame, r.pyatspi.ROLE_STATUS_BAR)
         labels = [a for a in r.children(self.table.parent) if a.getRole() == r.pyatspi.ROLE_LABEL]
         self.score_label = labels[0]
@@ -219,11 +220,12 @@ class ScreenReaderPlayer(play.Player):
         frame = self.find_parts()
         self.wait_for_tree(game, "the first board")
         top = [(a.getRoleName(), a.name) for a in self.reader.children(self.table.parent)]
-        check([role for role, _ in top] == ["label"] * 5 + ["table", "status bar"], "the client area holds %s" % top)
+        check([role for role, _ in top] == ["label"] * 5 + ["list", "status bar"], "the client area holds %s" % top)
         check(top[1][1] == "Next Balls:", "the second part reads %r" % top[1][1])
         self.tree_at_start = [(frame.getRoleName(), frame.name)] + top + [
-            ("table cell", self.cell(c).name) for c in sorted(game.spawned_cells)]
-        self.passed("the client area reads %s; the board is a 9 x 9 table whose 81 cell names agree with the screen"
+            ("list item", self.cell(c).name) for c in sorted(game.spawned_cells)]
+        self.passed("the client area reads %s; the board is a list of 81 cells that answers as a 9 x 9 table, whose "
+                    "names agree with the screen"
                     % [name for _, name in top[:5]])
 
     def focus_follows_the_cursor(self):
@@ -259,13 +261,21 @@ class ScreenReaderPlayer(play.Player):
                      lambda: r.fresh(self.cell(start)).getState().contains(r.pyatspi.STATE_SELECTED))
             self.go_to(target)
             score = game.score
+            kind = game.board[start]
             self.keys("space")
             game.move(start, target)
             self.wait_for_tree(game, "the board after move %d" % number)
-            said = r.heard("object:property-change:accessible-name", lambda n: True)
+            # A reader that keeps what it read learns of a cell's new name from its event alone.
+            changed = [cell_name(0, start)] + ([] if game.score > score else [cell_name(kind, target)])
+            wait_for("the name changes of the cells left and reached in move %d" % number,
+                     lambda: all(n in r.heard("object:property-change:accessible-name") for n in changed))
+            said = r.heard("object:state-changed:showing", lambda n: True)
+            # Each outcome starts with the walk.
+            walked = "%s ball to %s. " % (COLOURS[kind], place(target))
             if game.score > score:
                 points = game.score - score
                 wanted = "5 balls removed, %d points." % points
+                said = [n[len(walked):] if n.startswith(walked) else n for n in said]
                 announced = [n for n in said if n == wanted]
                 check(len(announced) == 1, "the line was announced %r times in %s" % (len(announced), said))
                 check(r.fresh(self.score_label).name == "Score %d" % game.score, "the score reads %r"
@@ -275,13 +285,15 @@ class ScreenReaderPlayer(play.Player):
                 self.passed("move %d (keys only) removes a line: announced once %r; the score reads %r"
                             % (number, wanted, self.score_label.name))
             else:
-                news = [n for n in said if n.startswith("New balls: ")]
+                check(all(n.startswith(walked) for n in said), "after move %d the walk was told as %s" % (number, said))
+                news = [n[len(walked):] for n in said]
                 wanted = "New balls: %s." % "; ".join("%s at %s" % (COLOURS[game.board[c]], place(c))
                                                       for c in game.spawned_cells)
                 check(news == [wanted], "after move %d the new balls were announced as %s, not %r"
                       % (number, news, wanted))
         self.passed("%d moves by arrow keys and Space, each ball reading as selected; after each the tree and the "
-                    "screen agree and the new balls are announced" % len(plan))
+                    "screen agree, the cells left and reached announce their new names and the new balls are "
+                    "announced" % len(plan))
 
     def dialog_reads(self, name, wanted, keys=("Return",)):
         window = self.reader.window(name)
@@ -303,7 +315,7 @@ class ScreenReaderPlayer(play.Player):
             ("label", "Cogratulations! You made it into the hall of Fame!"),
             ("label", "Please enter Your name..."), ("text", "Please enter Your name..."), ("push button", "OK")],
             keys=())
-        check(r.heard("object:property-change:accessible-name", lambda n: n == "Game over, score %d." % score),
+        check(r.heard("object:state-changed:showing", lambda n: n == "Game over, score %d." % score),
               "the game's end was not announced")
         self.display.type(PLAYER_NAME)
         wait_for("the name in the field", lambda: ("text text", PLAYER_NAME) in r.texts(r.window("Please enter Your name")))

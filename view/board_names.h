@@ -1,0 +1,15 @@
+// The words a screen reader hears for the board: a ball's colour and a cell's place.
+#pragma once
+
+#include <QString>
+
+namespace board_names {
+
+constexpr int columns = 9;
+
+// "red", "light blue", "joker"; empty for no ball.
+QString colour(int kind);
+// "row 3, column 4" for cell 21.
+QString place(int cell);
+
+}  // namespace board_names
