@@ -11,6 +11,18 @@
 <context>
     <name>BoardAccessibility</name>
     <message>
+        <source>%1 ball to %2.</source>
+        <translation>%1 Kugel nach %2.</translation>
+    </message>
+    <message>
+        <source>Score %1.</source>
+        <translation>Punktestand %1.</translation>
+    </message>
+    <message>
+        <source>Next balls: %1, %2, %3.</source>
+        <translation>Als Nächstes: eine %1, eine %2 und eine %3 Kugel.</translation>
+    </message>
+    <message>
         <source>red</source>
         <translation>rote</translation>
     </message>

@@ -11,6 +11,18 @@
 <context>
     <name>BoardAccessibility</name>
     <message>
+        <source>%1 ball to %2.</source>
+        <translation>bola %1 a la %2.</translation>
+    </message>
+    <message>
+        <source>Score %1.</source>
+        <translation>Puntuación %1.</translation>
+    </message>
+    <message>
+        <source>Next balls: %1, %2, %3.</source>
+        <translation>Siguientes bolas: %1, %2 y %3.</translation>
+    </message>
+    <message>
         <source>red</source>
         <translation>roja</translation>
     </message>

@@ -11,6 +11,18 @@
 <context>
     <name>BoardAccessibility</name>
     <message>
+        <source>%1 ball to %2.</source>
+        <translation>boule %1 à la %2.</translation>
+    </message>
+    <message>
+        <source>Score %1.</source>
+        <translation>Score %1.</translation>
+    </message>
+    <message>
+        <source>Next balls: %1, %2, %3.</source>
+        <translation>Boules suivantes : %1, %2 et %3.</translation>
+    </message>
+    <message>
         <source>red</source>
         <translation>rouge</translation>
     </message>

@@ -11,6 +11,18 @@
 <context>
     <name>BoardAccessibility</name>
     <message>
+        <source>%1 ball to %2.</source>
+        <translation>%1 bal naar %2.</translation>
+    </message>
+    <message>
+        <source>Score %1.</source>
+        <translation>Score %1.</translation>
+    </message>
+    <message>
+        <source>Next balls: %1, %2, %3.</source>
+        <translation>Hierna: een %1, een %2 en een %3 bal.</translation>
+    </message>
+    <message>
         <source>red</source>
         <translation>rode</translation>
     </message>

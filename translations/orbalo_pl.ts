@@ -11,6 +11,18 @@
 <context>
     <name>BoardAccessibility</name>
     <message>
+        <source>%1 ball to %2.</source>
+        <translation>%1 kula przesunięta na pole %2.</translation>
+    </message>
+    <message>
+        <source>Score %1.</source>
+        <translation>Wynik %1.</translation>
+    </message>
+    <message>
+        <source>Next balls: %1, %2, %3.</source>
+        <translation>Następne kule: %1, %2 i %3.</translation>
+    </message>
+    <message>
         <source>red</source>
         <translation>czerwona</translation>
     </message>

@@ -11,6 +11,18 @@
 <context>
     <name>BoardAccessibility</name>
     <message>
+        <source>%1 ball to %2.</source>
+        <translation>bola %1 para a %2.</translation>
+    </message>
+    <message>
+        <source>Score %1.</source>
+        <translation>Pontuação %1.</translation>
+    </message>
+    <message>
+        <source>Next balls: %1, %2, %3.</source>
+        <translation>Próximas bolas: %1, %2 e %3.</translation>
+    </message>
+    <message>
         <source>red</source>
         <translation>vermelha</translation>
     </message>
