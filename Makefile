@@ -29,9 +29,9 @@ test: deps build
 	@scripts/test-sanitized
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-# The Debian package orbalo_<version>_amd64.deb, in $(BUILD).
-deb: deps build
-	@cd $(BUILD) && cpack
+# The Debian package orbalo_<version>_amd64.deb, in $(BUILD), built by dpkg-buildpackage from a copy of the sources.
+deb: deps
+	@scripts/build-deb $(BUILD)
 
 bench: deps build
 	@scripts/bench $(BUILD)
