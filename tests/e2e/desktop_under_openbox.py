@@ -21,7 +21,7 @@ import time
 sys.dont_write_bytecode = True
 import orbalo_model as model  # noqa: E402
 import play_under_xvfb as play  # noqa: E402
-from play_under_xvfb import Failure, check, wait_for  # noqa: E402
+from play_under_xvfb import awaited, check, steady, wait_for  # noqa: E402
 
 WM_CLASS = ("orbalo", "Orbalo 1.0 beta")
 ICON_SIZES = (32, 48, 64, 128, 256)
@@ -80,13 +80,26 @@ class Desktop(play.Player):
         super().launch(run_dir, log)
 
     def find_origin(self):
-        x, y, width, height = self.display.geometry(self.main)
+        x, y, width, height = self.settled_frame(self.main, "the main window")[1]
         self.origin = (x, y + height - play.CLIENT_SIZE[1] * self.scale)
 
     def frame(self, window):
         x, y, width, height = self.display.geometry(window)
         left, right, top, bottom = (self.display.numbers(window, "_NET_FRAME_EXTENTS") + [0, 0, 0, 0])[:4]
         return x - left, y - top, width + left + right, height + top + bottom
+
+    def settled_frame(self, window, what):
+        """(frame, client geometry) of a window once openbox has framed it and it stands still.
+        It must stand where it first showed: a player would see a window that moves after
+        that jump."""
+        def place():
+            extents = self.display.numbers(window, "_NET_FRAME_EXTENTS")
+            return (self.frame(window), self.display.geometry(window)) if len(extents) == 4 else None
+
+        first = wait_for(what + " framed by openbox", place)
+        last = steady(what, place)
+        check(last == first, "%s jumped from %s to %s after it showed" % (what, first[0], last[0]))
+        return last
 
     def on_screen(self, box):
         x, y, width, height = box
@@ -123,7 +136,10 @@ class Desktop(play.Player):
 
     def buttons_offered(self, window, what, minimise):
         functions, decorations = (self.display.numbers(window, "_MOTIF_WM_HINTS") + [0, 0, 0])[1:3]
-        actions = self.display.prop(window, "_NET_WM_ALLOWED_ACTIONS")
+        # openbox sets the actions once it manages the window.
+        actions = wait_for("the actions openbox allows %s" % what,
+                           lambda: "=" in self.display.prop(window, "_NET_WM_ALLOWED_ACTIONS") and
+                           self.display.prop(window, "_NET_WM_ALLOWED_ACTIONS"))
         check(not functions & MWM_FUNC_MAXIMIZE and not decorations & MWM_DECOR_MAXIMIZE,
               "%s asks for a maximise button" % what)
         check("MAXIMIZE" not in actions, "the window manager offers %s maximising: %s" % (what, actions))
@@ -149,16 +165,15 @@ class Desktop(play.Player):
         target = next(t for t in game.reachable(start) if t != start and abs(t // 9 - start // 9) + abs(t % 9 - start % 9) <= 3)
         self.display.focus(self.main)
         self.display.keys("Up")
-        shot = self.shot("frame-on-the-centre")
-        board = self.board(shot)
         expected = self.expected_board(game)
+        board = awaited(lambda: self.board(self.shot()), lambda board: board[40] != expected[40])
+        self.shot("frame-on-the-centre")
         check(board[40] not in expected[40:41] and all(board[c] == expected[c] for c in range(model.BOARD) if c != 40),
               "after the first arrow key the board shows %s" % self.describe(board))
         self.steer(40, start)
         self.display.keys("space")
         self.steer(start, target)
         self.display.keys("Return")
-        shot = self.shot()
         # A click beside the board hides the frame and acts on nothing.
         x, y = self.origin
         self.display.click(x + 200, y + 60)
@@ -207,20 +222,18 @@ class Desktop(play.Player):
     def at_scale_2(self):
         self.prepare_run_dir()
         self.start()
+        main = self.settled_frame(self.main, "the main window at scale 2")[0]
         self.shot("scale-2")
-        main = self.frame(self.main)
         check(self.on_screen(main), "at scale 2 the main window's frame %s leaves the screen" % (main,))
         about = self.about_window()
-        shot = self.shot("about-at-scale-2")
-        x, y, width, height = self.display.geometry(about)
+        frame, (x, y, width, height) = self.settled_frame(about, "the About window at scale 2")
+        self.shot("about-at-scale-2")
         ok = (x + play.ABOUT_OK[0] * 2, y + play.ABOUT_OK[1] * 2, play.ABOUT_OK[2] * 2, play.ABOUT_OK[3] * 2)
         check(self.on_screen(ok), "at scale 2 the About window's OK button %s is off the screen" % (ok,))
-        frame = self.frame(about)
         check(self.on_screen(frame), "at scale 2 the About window's frame %s leaves the screen" % (frame,))
         self.close_about(about)
-        self.passed("scale 2 on 1600 x 1200: the frames of the main window %s and of About %s on the screen, About's "
-                    "OK button %s closing it" % (main, frame, ok))
-        del shot
+        self.passed("scale 2 on 1600 x 1200: the frames of the main window %s and of About %s on the screen where "
+                    "they first showed, About's OK button %s closing it" % (main, frame, ok))
 
     # Dark theme
 
@@ -271,16 +284,8 @@ def main():
         desktop = Desktop(os.path.abspath(args.program), os.path.abspath(args.assets), os.path.abspath(args.prepare),
                           work, os.path.join(os.path.abspath(args.artifacts), name), os.path.abspath(args.entry),
                           os.path.abspath(args.icons), size, env, scale)
-        try:
-            run(desktop)
-        except (Failure, subprocess.TimeoutExpired) as error:
-            desktop.stop()
-            desktop.keep_artifacts(str(error))
-            shutil.rmtree(work, ignore_errors=True)
-            print("desktop end-to-end FAILED (%s): %s\n  screenshots and logs: %s" % (name, error, desktop.artifacts))
+        if not play.run_keeping_artifacts(desktop, run, "desktop end-to-end (%s)" % name):
             return 1
-        finally:
-            desktop.stop()
         checks += len(desktop.checks)
         shutil.rmtree(work, ignore_errors=True)
     shutil.rmtree(args.artifacts, ignore_errors=True)
