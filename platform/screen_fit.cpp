@@ -1,11 +1,13 @@
 // Windows never partly off their screen: a window keeps its designed place unless that place would cut it off.
 #include "platform/screen_fit.h"
 
-#include "platform/tform.h"
+#include "platform/handler.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMargins>
+#include <QObject>
 #include <QScreen>
 #include <QWidget>
 
@@ -41,7 +43,38 @@ QMargins expected_margins(const QWidget* window)
     return own;
 }
 
+class FitWhenShown : public QObject {
+public:
+    explicit FitWhenShown(QWidget* window) : QObject(window), window_(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != window_) return false;
+        // A show of the program's own, not a window manager restoring the window.
+        if (event->type() == QEvent::Show && !event->spontaneous()) {
+            guarded([this] { keep_on_screen(window_); });
+            fit_once_framed_ = true;
+        } else if (event->type() == QEvent::WindowActivate && fit_once_framed_) {
+            fit_once_framed_ = false;
+            guarded([this] { keep_on_screen(window_); });
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    // Set when the window is shown, until it is active and the window manager's frame is known.
+    bool fit_once_framed_ = false;
+};
+
 }  // namespace
+
+void place_window(QWidget& window, QPoint top_left)
+{
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
+    window.move(top_left);
+}
 
 QPoint fitted_position(const QRect& frame, const QRect& available)
 {
@@ -58,3 +91,5 @@ void keep_on_screen(QWidget* window)
     const QPoint place = fitted_position(frame, screen->availableGeometry());
     if (place != frame.topLeft()) place_window(*window, place);
 }
+
+void keep_on_screen_when_shown(QWidget* window) { new FitWhenShown(window); }
