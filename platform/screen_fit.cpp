@@ -43,6 +43,14 @@ QMargins expected_margins(const QWidget* window)
     return own;
 }
 
+// The frame the window would have with its outer top-left corner at `top_left`.
+QRect frame_at(const QWidget* window, QPoint top_left)
+{
+    const QRect inner = window->geometry();
+    const QPoint client = inner.topLeft() + (top_left - window->frameGeometry().topLeft());
+    return QRect(client, inner.size()).marginsAdded(expected_margins(window));
+}
+
 class FitWhenShown : public QObject {
 public:
     explicit FitWhenShown(QWidget* window) : QObject(window), window_(window) { window->installEventFilter(this); }
@@ -82,14 +90,23 @@ QPoint fitted_position(const QRect& frame, const QRect& available)
             fitted(frame.y(), frame.height(), available.y(), available.height())};
 }
 
-void keep_on_screen(QWidget* window)
+void place_on_screen(QWidget* window, QPoint top_left)
 {
-    const QRect frame = window->geometry().marginsAdded(expected_margins(window));
+    // One move straight to the place that shows it whole: a window manager shows every move.
+    const QRect frame = frame_at(window, top_left);
     QScreen* screen = QGuiApplication::screenAt(frame.topLeft());
     if (screen == nullptr) screen = window->screen();
-    if (screen == nullptr) return;
-    const QPoint place = fitted_position(frame, screen->availableGeometry());
-    if (place != frame.topLeft()) place_window(*window, place);
+    QPoint place = top_left;
+    if (screen != nullptr) {
+        const QPoint fitted = fitted_position(frame, screen->availableGeometry());
+        // Until the window manager has framed the window, a move places its inside, and the
+        // frame comes around that.
+        const QMargins unframed = expected_margins(window) - frame_margins(window);
+        if (fitted != frame.topLeft()) place = fitted + QPoint(unframed.left(), unframed.top());
+    }
+    if (place != window->pos()) place_window(*window, place);
 }
+
+void keep_on_screen(QWidget* window) { place_on_screen(window, window->pos()); }
 
 void keep_on_screen_when_shown(QWidget* window) { new FitWhenShown(window); }

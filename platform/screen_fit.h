@@ -16,6 +16,10 @@ void place_window(QWidget& window, QPoint top_left);
 // the title bar stays within reach.
 QPoint fitted_position(const QRect& frame, const QRect& available);
 
+// Places a top-level window's outer top-left corner at `top_left`, or, where that would cut it
+// off, just far enough from there to show it whole: one move at most.
+void place_on_screen(QWidget* window, QPoint top_left);
+
 // Moves a top-level window just enough that its frame, title bar included, lies inside the
 // available area of the screen it stands on. Before the window manager has framed it, the
 // frame of a window it has already framed stands in for its own.

@@ -31,8 +31,7 @@ void TForm::set_modal_result(int result)
 
 void TForm::set_position(int left, int top)
 {
-    place_window(*this, QPoint(left, top));
-    keep_on_screen(this);
+    place_on_screen(this, QPoint(left, top));
 }
 
 bool TForm::event(QEvent* event)

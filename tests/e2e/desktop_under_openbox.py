@@ -12,6 +12,7 @@ from screenshots and from the properties the windows carry, as the window manage
 import argparse
 import os
 import re
+import select
 import shutil
 import subprocess
 import sys
@@ -36,6 +37,8 @@ class ManagedDisplay(play.Display):
     def __init__(self, work, size):
         super().__init__(work, size)
         self.manager = None
+        self.watcher = None  # xev, while it records the windows' moves
+        self.recorded = b""
 
     def start(self):
         super().start()
@@ -47,6 +50,10 @@ class ManagedDisplay(play.Display):
         time.sleep(0.5)
 
     def stop(self):
+        if self.watcher is not None:
+            self.watcher.kill()
+            self.watcher.wait()
+            self.watcher = None
         if self.manager and self.manager.poll() is None:
             self.manager.terminate()
             self.manager.wait(timeout=5)
@@ -57,6 +64,37 @@ class ManagedDisplay(play.Display):
         out = self.run("xwininfo", "-id", str(window))
         values = dict(line.strip().split(":", 1) for line in out.splitlines() if ":" in line)
         return tuple(int(values[k]) for k in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+
+    def watch_windows(self):
+        """Starts recording how the windows on the root (openbox's frames) are mapped and moved."""
+        self.watcher = subprocess.Popen(["stdbuf", "-oL", "xev", "-root", "-event", "substructure", "-event", "property"],
+                                        env=self.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        self.recorded = b""
+        # xev listens once it hears a property of the root change.
+        deadline = time.monotonic() + play.WAIT
+        while b"PropertyNotify" not in self.recorded:
+            check(time.monotonic() < deadline and self.watcher.poll() is None, "xev does not watch the root window")
+            self.run("xprop", "-root", "-f", "ORBALO_WATCHED", "8s", "-set", "ORBALO_WATCHED", "yes")
+            if select.select([self.watcher.stdout], [], [], 0.1)[0]:
+                self.recorded += os.read(self.watcher.stdout.fileno(), 65536)
+
+    def moves_after_mapping(self):
+        """Stops the recording and returns {frame: [places]} for every frame that moved after it was mapped."""
+        self.watcher.terminate()
+        self.recorded += self.watcher.communicate(timeout=5)[0]
+        self.watcher = None
+        places, mapped_at, moved = {}, {}, {}
+        events = re.findall(r"^(MapNotify|ConfigureNotify) event.*\n\s+event \S+ window (\w+),(.*)$",
+                            self.recorded.decode(errors="replace"), re.M)
+        for event, window, rest in events:
+            place = re.match(r"\s*\((-?\d+),(-?\d+)\)", rest)
+            if event == "MapNotify":
+                mapped_at[window] = places.get(window)
+            elif place:
+                places[window] = (int(place.group(1)), int(place.group(2)))
+                if window in mapped_at and places[window] != mapped_at[window]:
+                    moved.setdefault(window, [mapped_at[window]]).append(places[window])
+        return moved
 
     def prop(self, window, name, *format_args):
         return self.run("xprop", "-id", str(window), *format_args, name, check_status=False)
@@ -225,8 +263,14 @@ class Desktop(play.Player):
         main = self.settled_frame(self.main, "the main window at scale 2")[0]
         self.shot("scale-2")
         check(self.on_screen(main), "at scale 2 the main window's frame %s leaves the screen" % (main,))
+        self.display.watch_windows()
         about = self.about_window()
         frame, (x, y, width, height) = self.settled_frame(about, "the About window at scale 2")
+        # Layout pixels are whole and the frame's border is one screen pixel wide: guessed before
+        # the window is framed, its place may be off by one layout pixel, and is set right.
+        moved = {frame: places for frame, places in self.display.moves_after_mapping().items()
+                 if max(abs(a - b) for place in places for a, b in zip(place, places[0])) > self.scale}
+        check(not moved, "at scale 2 a window moved after it was mapped (frame: places): %s" % moved)
         self.shot("about-at-scale-2")
         ok = (x + play.ABOUT_OK[0] * 2, y + play.ABOUT_OK[1] * 2, play.ABOUT_OK[2] * 2, play.ABOUT_OK[3] * 2)
         check(self.on_screen(ok), "at scale 2 the About window's OK button %s is off the screen" % (ok,))
