@@ -106,6 +106,8 @@ class Speech:
 
 class OrcaPlayer(play.Player):
     def start(self):
+        # The private session that dbus-run-session made for this run.
+        self.display.session_bus = os.environ["DBUS_SESSION_BUS_ADDRESS"]
         self.display.start()
         env = self.display.env
         self.bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env,
@@ -326,16 +328,8 @@ def inside_session(args):
     player = OrcaPlayer(os.path.abspath(args.program), os.path.abspath(args.assets), os.path.abspath(args.prepare),
                         work, os.path.abspath(args.artifacts))
     started = time.monotonic()
-    try:
-        player.play()
-    except (Failure, subprocess.TimeoutExpired) as error:
-        player.stop()
-        player.keep_artifacts(str(error))
-        shutil.rmtree(work, ignore_errors=True)
-        print("Orca FAILED: %s\n  screenshots and logs: %s" % (error, args.artifacts))
+    if not play.run_keeping_artifacts(player, OrcaPlayer.play, "Orca"):
         return 1
-    finally:
-        player.stop()
     print("Orca: %d checks passed in %.1f s" % (len(player.checks), time.monotonic() - started))
     shutil.rmtree(work, ignore_errors=True)
     shutil.rmtree(args.artifacts, ignore_errors=True)
