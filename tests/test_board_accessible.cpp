@@ -93,7 +93,8 @@ TEST_F(BoardAccessible, theClientAreaReadsTheScorePreviewAndABoardOfNineByNineCe
     QStringList parts;
     for (int i = 0; i < client->childCount(); ++i) parts << client->child(i)->text(QAccessible::Name);
     QStringList previews;
-    for (int kind : Form1->engine->preview) previews << QStringLiteral("next: ") + QString::fromLatin1(colour_words[kind]);
+    for (int kind : Form1->engine->preview)
+        previews << QStringLiteral("next: ") + QString::fromLatin1(colour_words[kind]);
     EXPECT_EQ(parts, (QStringList{"Score 0", "Next Balls:"} + previews + QStringList{"Board", ""}));
     QAccessibleInterface* board = client->child(5);
     EXPECT_EQ(board->role(), QAccessible::List);

@@ -10,7 +10,8 @@ Announcer::Announcer(QObject* parent) : QObject(parent) {}
 
 void Announcer::ball_arrived(int cell, int kind)
 {
-    say(QCoreApplication::translate("BoardAccessibility", "%1 ball to %2.").arg(board_names::colour(kind), board_names::place(cell)));
+    const QString sentence = QCoreApplication::translate("BoardAccessibility", "%1 ball to %2.");
+    say(sentence.arg(board_names::colour(kind), board_names::place(cell)));
 }
 
 void Announcer::line_removed(int balls, int points)
@@ -22,10 +23,14 @@ void Announcer::ball_spawned(int cell, int kind)
 {
     // The balls of one turn are told in one sentence, where the first of them came.
     if (spawned_.isEmpty()) say(QString());
-    spawned_.append(QCoreApplication::translate("BoardAccessibility", "%1 at %2").arg(board_names::colour(kind), board_names::place(cell)));
+    const QString ball = QCoreApplication::translate("BoardAccessibility", "%1 at %2");
+    spawned_.append(ball.arg(board_names::colour(kind), board_names::place(cell)));
 }
 
-void Announcer::target_unreachable(int cell) { say(QCoreApplication::translate("BoardAccessibility", "%1 cannot be reached.").arg(board_names::place(cell))); }
+void Announcer::target_unreachable(int cell)
+{
+    say(QCoreApplication::translate("BoardAccessibility", "%1 cannot be reached.").arg(board_names::place(cell)));
+}
 
 void Announcer::game_ended(int score)
 {
@@ -44,8 +49,9 @@ void Announcer::say(const QString& text)
 void Announcer::tell()
 {
     telling_ = false;
+    const QString balls = QCoreApplication::translate("BoardAccessibility", "New balls: %1.");
     for (QString& part : news_)
-        if (part.isEmpty()) part = QCoreApplication::translate("BoardAccessibility", "New balls: %1.").arg(spawned_.join(QStringLiteral("; ")));
+        if (part.isEmpty()) part = balls.arg(spawned_.join(QStringLiteral("; ")));
     const QString sentence = news_.join(QLatin1Char(' '));
     news_.clear();
     spawned_.clear();

@@ -24,7 +24,8 @@ QString colour(int kind)
 
 QString place(int cell)
 {
-    return QCoreApplication::translate("BoardAccessibility", "row %1, column %2").arg(cell / columns + 1).arg(cell % columns + 1);
+    const QString words = QCoreApplication::translate("BoardAccessibility", "row %1, column %2");
+    return words.arg(cell / columns + 1).arg(cell % columns + 1);
 }
 
 }  // namespace board_names

@@ -61,7 +61,8 @@ QAccessible::State SpriteAccessible::state() const
 QAccessibleInterface* SpriteAccessible::parent() const
 {
     BoardAccessibility* board = BoardAccessibility::of(object());
-    if (board != nullptr && board_index(object()) >= 0) return QAccessible::queryAccessibleInterface(board->board_object());
+    if (board != nullptr && board_index(object()) >= 0)
+        return QAccessible::queryAccessibleInterface(board->board_object());
     return QAccessibleWidget::parent();
 }
 

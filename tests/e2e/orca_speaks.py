@@ -105,6 +105,8 @@ class Speech:
 
 
 class OrcaPlayer(play.Player):
+    menus_closed_at_once = 0
+
     def start(self):
         # The private session that dbus-run-session made for this run.
         self.display.session_bus = os.environ["DBUS_SESSION_BUS_ADDRESS"]
@@ -144,6 +146,25 @@ class OrcaPlayer(play.Player):
         self.speech.forget()
         self.display.xdotool("key", key)
         return self.speech.wait(what, wanted)
+
+    def open_menu(self, opening, *items):
+        """Opens a menu with its access key and, once it shows and stays, picks the items' keys.
+
+        With Orca listening, Qt hands every key to the screen reader first and takes it back
+        later; now and then the menu closes again just after it opened. A player opens it again,
+        and so does this."""
+        mapped = lambda: set(self.display.xdotool("search", "--onlyvisible", "--name", "", check_status=False).split())
+        for attempt in range(3):
+            self.display.focus(self.main)
+            before = mapped()
+            self.display.keys(opening)
+            menu = wait_for("the menu that %s opens" % opening, lambda: mapped() - before)
+            time.sleep(0.5)
+            if menu <= mapped():
+                self.display.keys(*items)
+                return attempt
+            self.menus_closed_at_once += 1
+        raise Failure("the menu that %s opens closed again three times" % opening)
 
     def quiet_key(self, key):
         self.speech.forget()
@@ -242,9 +263,8 @@ class OrcaPlayer(play.Player):
 
     def the_game_end_and_its_dialogs_are_spoken(self, game):
         score = game.score
-        self.display.focus(self.main)
         self.speech.forget()
-        self.display.keys("alt+g", "n")
+        self.open_menu("alt+g", "n")
         said = self.speech.wait("the game's end", "Game over, score %d." % score)
         said = self.speech.wait("the name entry and its field", lambda s: any(
             "Please enter Your name" in u for u in s) and any(u.endswith(" text.") for u in s))
@@ -254,15 +274,16 @@ class OrcaPlayer(play.Player):
         self.speech.wait("the name's letters", lambda s: s[-1:] == [PLAYER_NAME[-1]])
         self.speech.forget()
         self.display.xdotool("key", "Return")
-        said = self.speech.wait("the high-score table", lambda s: any("Highscores" in u for u in s))
+        said = self.speech.wait("the high-score table and its text", lambda s: any(
+            "Highscores dialog" in u for u in s) and any(u.endswith("read only text.") for u in s))
         self.passed("the name entered: %s" % said)
         self.on_text = any(u.endswith("read only text.") for u in said)
         self.read_by_lines("Highscores", ["2.    240       Basil", "3.    180       Clara"])
         self.speech.forget()
         self.display.xdotool("key", "Return")
-        said = self.speech.wait("the game-over dialog with the score",
-                                lambda s: any("Game Over" in u for u in s) and any(
-                                    "Game over, score %d." % score in u for u in s))
+        said = self.speech.wait("the game-over dialog with the score and its button",
+                                lambda s: any("Game Over dialog Game over, score %d." % score in u for u in s) and
+                                s[-1].endswith("push button."))
         self.passed("the game-over dialog: %s" % said)
         self.quiet_key("Return")
         game.new_game()
@@ -292,15 +313,15 @@ class OrcaPlayer(play.Player):
 
     def open_dialog(self, keys, title, what, wanted):
         """Opens a window by its menu keys; as a window manager would, gives it the keyboard."""
-        self.display.focus(self.main)
         self.speech.forget()
-        self.display.keys(*keys)
+        self.open_menu(*keys)
         window = self.dialog("^%s$" % re.escape(title), "the %s window" % title)
         self.display.focus(window)
         return window, self.speech.wait(what, wanted)
 
     def the_rules_read_by_lines(self):
-        window, said = self.open_dialog(("alt+h", "r"), "help", "the rules window", lambda s: any("help" in u for u in s))
+        window, said = self.open_dialog(("alt+h", "r"), "help", "the rules window",
+                                        lambda s: any("help dialog" in u for u in s))
         self.passed("Help, Rules: %s" % said)
         self.on_text = any(u.endswith("read only text.") for u in said)
         self.read_by_lines("the Rules", ["Rules:", "Orbalo is a single player highscore-oriented boardgame for Windows 95,"])
@@ -330,7 +351,8 @@ def inside_session(args):
     started = time.monotonic()
     if not play.run_keeping_artifacts(player, OrcaPlayer.play, "Orca"):
         return 1
-    print("Orca: %d checks passed in %.1f s" % (len(player.checks), time.monotonic() - started))
+    print("Orca: %d checks passed in %.1f s (menus opened again: %d)" % (len(player.checks), time.monotonic() - started,
+                                                                         player.menus_closed_at_once))
     shutil.rmtree(work, ignore_errors=True)
     shutil.rmtree(args.artifacts, ignore_errors=True)
     return 0
