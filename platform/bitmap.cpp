@@ -86,7 +86,7 @@ bool plausible(const BitmapHeader& header, qint64 file_size)
 // setting that reader up costs more than the decoding itself, and a cell change reads one picture.
 // Any other variant is left to Qt's reader, so what is accepted and what is shown stay Qt's; a
 // file whose rows are not all there has already been refused by the header check.
-bool decode_plain_bitmap(const QByteArray& data, const BitmapHeader& header, QImage& image)
+bool decode_plain(const QByteArray& data, const BitmapHeader& header, QImage& image)
 {
     constexpr qint64 headers_size = 14 + 40;
     if (header.header_size != 40 || header.planes != 1 || header.bits != 24 || header.compression != uncompressed)
@@ -145,7 +145,7 @@ QImage filled_image(QSize size, QImage::Format format)
 // beforehand is not always the one it makes (a 32-bit picture with an alpha mask): then the
 // picture is read again into a filled image of the format it made. A picture that Qt will not
 // decode into a filled image is refused.
-QImage decode_with_qt(const QByteArray& data)
+QImage decode_filled_by_qt(const QByteArray& data)
 {
     QtReader announcing(data);
     // A picture stored top row first announces its height as the header holds it, negative.
@@ -164,20 +164,37 @@ QImage decode_with_qt(const QByteArray& data)
 
 }  // namespace
 
+QImage decode_plain_bitmap(const QByteArray& data)
+{
+    BitmapHeader header;
+    QImage image;
+    if (read_header(data, header) && plausible(header, data.size())) decode_plain(data, header, image);
+    return image;
+}
+
+QImage decode_with_qt(const QByteArray& data)
+{
+    // Shown opaque, as the fast path's pictures are: a cell paints over what it showed before, so
+    // a picture with an alpha channel would leave the old one showing through. The conversion also
+    // shows a palette index beyond the picture's colour table as black.
+    return decode_filled_by_qt(data).convertToFormat(QImage::Format_RGB32);
+}
+
+QImage decode_bitmap(const QByteArray& data)
+{
+    BitmapHeader header;
+    if (!read_header(data, header) || !plausible(header, data.size())) return {};
+    QImage image;
+    if (decode_plain(data, header, image)) return image;
+    return decode_with_qt(data);
+}
+
 QImage read_bitmap(const QString& file_name)
 {
     const FileBytes file = read_regular_file(file_name, largest_file);
     if (file.failure == FileBytes::Failure::cannot_open) throw FileOpenError(file_name);
     if (!file.ok()) throw InvalidBitmapError();
-    const QByteArray& data = file.bytes;
-    BitmapHeader header;
-    if (!read_header(data, header) || !plausible(header, data.size())) throw InvalidBitmapError();
-    QImage image;
-    if (decode_plain_bitmap(data, header, image)) return image;
-    image = decode_with_qt(data);
+    QImage image = decode_bitmap(file.bytes);
     if (image.isNull()) throw InvalidBitmapError();
-    // Shown opaque, as the fast path's pictures are: a cell paints over what it showed before, so
-    // a picture with an alpha channel would leave the old one showing through. The conversion also
-    // shows a palette index beyond the picture's colour table as black.
-    return image.convertToFormat(QImage::Format_RGB32);
+    return image;
 }
