@@ -56,8 +56,13 @@ TForm1::TForm1(QWidget* owner) : QMainWindow(owner), ui(std::make_unique<Ui::TFo
     highlighttimer = new TTimer(this, 150, [this] { highlight_selected(); });
     new QuietTimers(this);
 
+    // A command runs once the key or click that chose it has returned: Qt's accessibility bridge
+    // hands each key to the screen reader and back, and a window opened inside that round trip
+    // gets its keys but the screen reader never hears them (no echo in the name entry after New
+    // Game by keys).
     const auto on = [this](QAction* action, void (TForm1::*handler)()) {
-        connect(action, &QAction::triggered, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+        connect(action, &QAction::triggered, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); },
+                Qt::QueuedConnection);
     };
     on(ui->New, &TForm1::reset);
     on(ui->Highs, &TForm1::HighsClick);

@@ -72,6 +72,8 @@ TEST_F(MainWindow, eachMenuCommandOpensItsOwnWindow)
         auto* action = Form1->findChild<QAction*>(QLatin1String(c.action));
         ASSERT_NE(action, nullptr);
         action->trigger();
+        // A command runs once the event that chose it has returned.
+        QTest::qWait(1);
         EXPECT_EQ(answers.windows_seen().join(QLatin1Char(' ')).toStdString(), c.windows);
     }
     // The last command was Quit.

@@ -10,6 +10,7 @@ the keys and every check waits for the utterance it expects.
 """
 
 import argparse
+import fcntl
 import os
 import re
 import shutil
@@ -27,7 +28,7 @@ from play_under_xvfb import Failure, check, wait_for  # noqa: E402
 
 COLOURS = {1: "red", 2: "green", 3: "blue", 4: "yellow", 5: "light blue", 6: "black", 7: "purple", 8: "joker"}
 PLAYER_NAME = "Grace"
-HEARD = 20.0  # seconds Orca may take to speak on a loaded machine
+HEARD = 30.0  # seconds Orca may take to speak on a loaded machine
 # "SPEECH OUTPUT: 'text'{voice}", "SPEECH OUTPUT: 'text' voice=name{voice}", "SPEECH OUTPUT: 'space ' {voice}"
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)? ?\{.*\}$")
 
@@ -147,22 +148,26 @@ class OrcaPlayer(play.Player):
         self.display.xdotool("key", key)
         return self.speech.wait(what, wanted)
 
-    def open_menu(self, opening, *items):
-        """Opens a menu with its access key and, once it shows and stays, picks the items' keys.
+    def open_menu(self, opening, *items, done):
+        """Opens a menu with its access key, picks the items' keys and returns what `done()` returns.
 
         With Orca listening, Qt hands every key to the screen reader first and takes it back
-        later; now and then the menu closes again just after it opened. A player opens it again,
-        and so does this."""
+        later; now and then the menu closes again just after it opened (the main window is
+        activated again), and the items' keys reach the board instead. A player opens the menu
+        again, and so does this: `done()` returns None when the keys missed the menu."""
         mapped = lambda: set(self.display.xdotool("search", "--onlyvisible", "--name", "", check_status=False).split())
-        for attempt in range(3):
+        for _ in range(3):
             self.display.focus(self.main)
             before = mapped()
             self.display.keys(opening)
-            menu = wait_for("the menu that %s opens" % opening, lambda: mapped() - before)
-            time.sleep(0.5)
-            if menu <= mapped():
-                self.display.keys(*items)
-                return attempt
+            try:
+                wait_for("the menu that %s opens" % opening, lambda: mapped() - before, timeout=3)
+            except Failure:
+                pass  # shown and gone again between two looks, or still to come
+            self.display.keys(*items)
+            result = done()
+            if result is not None:
+                return result
             self.menus_closed_at_once += 1
         raise Failure("the menu that %s opens closed again three times" % opening)
 
@@ -263,15 +268,24 @@ class OrcaPlayer(play.Player):
 
     def the_game_end_and_its_dialogs_are_spoken(self, game):
         score = game.score
+        ending = "Game over, score %d." % score
+
+        def ended():
+            # N that misses the menu reaches the board, which tells the next balls and nothing else.
+            said = self.speech.wait("the game's end", lambda s: [u for u in s if u == ending or
+                                                                 u.startswith("Next balls: ")])
+            return said if ending in said else None
+
         self.speech.forget()
-        self.open_menu("alt+g", "n")
-        said = self.speech.wait("the game's end", "Game over, score %d." % score)
+        self.open_menu("alt+g", "n", done=ended)
         said = self.speech.wait("the name entry and its field", lambda s: any(
             "Please enter Your name" in u for u in s) and any(u.endswith(" text.") for u in s))
         self.passed("Alt+G, N (New Game): %s" % said)
-        self.speech.forget()
-        self.display.type(PLAYER_NAME)
-        self.speech.wait("the name's letters", lambda s: s[-1:] == [PLAYER_NAME[-1]])
+        # The name typed as a player types, each letter heard before the next.
+        for letter in PLAYER_NAME:
+            self.speech.forget()
+            self.display.type(letter)
+            self.speech.wait("the letter %r" % letter, lambda s, letter=letter: letter in s)
         self.speech.forget()
         self.display.xdotool("key", "Return")
         said = self.speech.wait("the high-score table and its text", lambda s: any(
@@ -313,9 +327,14 @@ class OrcaPlayer(play.Player):
 
     def open_dialog(self, keys, title, what, wanted):
         """Opens a window by its menu keys; as a window manager would, gives it the keyboard."""
+        def shown():
+            try:
+                return self.dialog("^%s$" % re.escape(title), "the %s window" % title)
+            except Failure:
+                return None
+
         self.speech.forget()
-        self.open_menu(*keys)
-        window = self.dialog("^%s$" % re.escape(title), "the %s window" % title)
+        window = self.open_menu(*keys, done=shown)
         self.display.focus(window)
         return window, self.speech.wait(what, wanted)
 
@@ -358,6 +377,22 @@ def inside_session(args):
     return 0
 
 
+SKIPPED = 77  # ctest's SKIP_RETURN_CODE for this run
+
+
+def try_lock(lock):
+    try:
+        fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+        return True
+    except BlockingIOError:
+        return False
+
+
+def other_orcas():
+    found = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, text=True)
+    return found.stdout.split()
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program", required=True)
@@ -372,9 +407,21 @@ def main():
         if shutil.which(tool) is None:
             print("Orca run: %s is not installed (scripts/install-deps installs it)" % tool)
             return 1
-    # A session bus of our own, so the run never meets a desktop's accessibility bus or screen reader.
-    return subprocess.run(["dbus-run-session", "--", "/usr/bin/python3", os.path.abspath(__file__), "--inside"]
-                          + sys.argv[1:], timeout=290).returncode
+    # Orca starts only where no other Orca of the same user runs, on any session: one run at a
+    # time on this machine, and none beside a screen reader the user is listening to.
+    with open(os.path.join(tempfile.gettempdir(), "orbalo-orca-run.lock"), "w") as lock:
+        try:
+            wait_for("the other Orca runs of this machine to end", lambda: try_lock(lock), timeout=120, interval=0.5)
+        except Failure as error:
+            print("Orca run: %s" % error)
+            return 1
+        if other_orcas():
+            print("Orca run SKIPPED: Orca already runs for this user (pids %s), and a second one will not "
+                  "start beside it" % other_orcas())
+            return SKIPPED
+        # A session bus of our own, so the run never meets a desktop's accessibility bus or screen reader.
+        return subprocess.run(["dbus-run-session", "--", "/usr/bin/python3", os.path.abspath(__file__), "--inside"]
+                              + sys.argv[1:], timeout=160).returncode
 
 
 if __name__ == "__main__":
