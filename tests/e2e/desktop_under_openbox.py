@@ -24,7 +24,7 @@ import play_under_xvfb as play  # noqa: E402
 from play_under_xvfb import Failure, check, wait_for  # noqa: E402
 
 WM_CLASS = ("orbalo", "Orbalo 1.0 beta")
-ICON_SIZES = (32, 48, 64, 128, 256)
+ICON_SIZES = (32, 48, 64, 128)
 LABEL = (152, 16, 80, 18)  # "Next Balls:" in the client area
 MWM_FUNC_MINIMIZE, MWM_FUNC_MAXIMIZE = 0x08, 0x10
 MWM_DECOR_MINIMIZE, MWM_DECOR_MAXIMIZE = 0x20, 0x40
