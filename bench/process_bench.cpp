@@ -28,9 +28,12 @@ public:
         environment_ = QProcessEnvironment::systemEnvironment();
         server_.setProgram(QStringLiteral("Xvfb"));
         // -displayfd 1: the server picks a free display and writes its number to its output.
+        // -noreset: without it the server starts afresh whenever its last client leaves, as it
+        // does after each launch here, and the next launch waits up to a tenth of a second for
+        // that; a desktop always has clients, so it never does.
         server_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                               QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                              QStringLiteral("tcp")});
+                              QStringLiteral("tcp"), QStringLiteral("-noreset")});
         server_.setStandardErrorFile(QProcess::nullDevice());
         server_.start();
         if (!server_.waitForStarted(5000)) return;
