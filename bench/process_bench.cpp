@@ -86,6 +86,8 @@ struct Launch {
     double seconds = 0;
     int width = 0;
     int height = 0;
+    // What the process used of the processor by then, all its threads together.
+    double cpu_seconds = 0;
 };
 
 // From the moment the process is spawned to its first complete frame; the probe reads the same
@@ -105,8 +107,9 @@ Launch launch_probe(const QStringList& arguments, const QStringList& environment
                                  probe.readAllStandardError().toStdString());
     }
     const QList<QByteArray> words = probe.readAllStandardOutput().simplified().split(' ');
-    if (words.size() != 5 || words[0] != "first_paint_ns") throw std::runtime_error("the start-up probe said something else");
-    return {double(words[1].toLongLong() - spawned) / 1e9, words[3].toInt(), words[4].toInt()};
+    if (words.size() != 7 || words[0] != "first_paint_ns") throw std::runtime_error("the start-up probe said something else");
+    return {double(words[1].toLongLong() - spawned) / 1e9, words[3].toInt(), words[4].toInt(),
+            double(words[6].toLongLong()) / 1e9};
 }
 
 QStringList floor_arguments(const char* mode, const Launch& like)
@@ -116,9 +119,11 @@ QStringList floor_arguments(const char* mode, const Launch& like)
 
 // The game's start-up against a window of its size with the same menu bar, launched in turns
 // (game, floor, game, floor, ...) so that whatever else the machine does falls on both alike.
+// The verdict is the median of the pairs' ratios; the processor time to the first frame, which
+// a busy machine stretches far less than the time, is shown beside it as `cpu_ratio`.
 void startup_against_menu_window(benchmark::State& state, const QStringList& environment, double target)
 {
-    constexpr int pairs = 15;
+    constexpr int pairs = 25;
     try {
         for (auto _ : state) {
             // One launch of each kind first, unmeasured, so that all find the libraries in the page cache.
@@ -129,17 +134,22 @@ void startup_against_menu_window(benchmark::State& state, const QStringList& env
             std::vector<double> menu;
             std::vector<double> bare;
             std::vector<double> ratios;
+            std::vector<double> cpu_ratios;
             for (int i = 0; i < pairs; ++i) {
-                game.push_back(launch_probe({QStringLiteral("game")}, environment).seconds);
-                menu.push_back(launch_probe(floor_arguments("menu", game_size), environment).seconds);
+                const Launch with_game = launch_probe({QStringLiteral("game")}, environment);
+                const Launch with_menu = launch_probe(floor_arguments("menu", game_size), environment);
+                game.push_back(with_game.seconds);
+                menu.push_back(with_menu.seconds);
                 bare.push_back(launch_probe(floor_arguments("bare", game_size), environment).seconds);
-                ratios.push_back(game.back() / menu.back());
+                ratios.push_back(with_game.seconds / with_menu.seconds);
+                cpu_ratios.push_back(with_game.cpu_seconds / with_menu.cpu_seconds);
             }
             const double game_median = median(game);
             const double menu_median = median(menu);
             const double ratio = median(ratios);
             state.SetIterationTime(game_median);
             state.counters["pair_ratio"] = ratio;
+            state.counters["cpu_ratio"] = median(cpu_ratios);
             state.counters["bare_floor"] = median(bare);
             char target_text[64];
             std::snprintf(target_text, sizeof target_text, "<= %.2f x floor, median of pairs %.2f", target, ratio);

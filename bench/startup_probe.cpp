@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 namespace {
 
@@ -92,7 +93,10 @@ void select_a_ball()
 
 void report(QWidget* window)
 {
-    std::printf("first_paint_ns %lld size %d %d\n", monotonic_ns(), window->width(), window->height());
+    timespec cpu{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+    std::printf("first_paint_ns %lld size %d %d cpu_ns %lld\n", monotonic_ns(), window->width(), window->height(),
+                cpu.tv_sec * 1000000000LL + cpu.tv_nsec);
     std::fflush(stdout);
     // The first balls have settled after five highlight ticks.
     if (mode == Mode::bounce) QTimer::singleShot(1500, [] { select_a_ball(); });
