@@ -54,13 +54,16 @@ QStringList requested_languages(const EnvironmentLookup& lookup)
         locale = lookup(name);
         if (!locale.isEmpty()) break;
     }
-    if (is_c_locale(locale)) return {};
+    // No locale set at all is the C locale too: a program's setlocale() then finds "C".
+    if (locale.isEmpty() || is_c_locale(locale)) return {};
     QStringList result;
     for (const QString& entry : lookup("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
         const QString language = without_encoding(entry);
         if (!language.isEmpty()) result.append(language);
     }
-    if (result.isEmpty() && !locale.isEmpty()) result.append(without_encoding(locale));
+    // The locale's own language ends the list: a LANGUAGE list naming only languages without
+    // a catalogue falls back to it.
+    result.append(without_encoding(locale));
     return result;
 }
 

@@ -12,8 +12,9 @@ QString process_environment(const char* name);
 
 // The languages the player asks for, best first, as gettext reads them: the locale is LC_ALL,
 // else LC_MESSAGES, else LANG; the colon-separated LANGUAGE list comes before it unless that
-// locale is C or POSIX, which asks for the untranslated texts whatever LANGUAGE says. Each
-// entry is given without its encoding and modifier ("de_DE.UTF-8@euro" -> "de_DE").
+// locale is C or POSIX, or none is set at all, which asks for the untranslated texts whatever
+// LANGUAGE says. Each entry is given without its encoding and modifier ("de_DE.UTF-8@euro" ->
+// "de_DE").
 QStringList requested_languages(const EnvironmentLookup& lookup);
 
 // The catalogue for the first requested language that the game speaks: "de", "pt_BR", ...

@@ -79,6 +79,9 @@ const EnvironmentCase environment_cases[] = {
     {"englishBeforeAnotherLanguageMeansEnglish", {{"LANGUAGE", "en_GB:de"}, {"LANG", "de_DE.UTF-8"}}, {}},
     {"anEmptyLanguageListFallsBackToTheLocale", {{"LANGUAGE", ""}, {"LANG", "pl_PL.UTF-8"}}, "pl"},
     {"aLanguageWithoutCatalogueIsEnglish", {{"LANG", "sv_SE.UTF-8"}}, {}},
+    {"aLanguageListWithoutCatalogueFallsBackToTheLocale", {{"LANGUAGE", "sv"}, {"LANG", "de_DE.UTF-8"}}, "de"},
+    {"aLanguageListWithoutCatalogueAndNoLocaleIsEnglish", {{"LANGUAGE", "sv"}}, {}},
+    {"aLanguageListWithoutAnyLocaleIsIgnored", {{"LANGUAGE", "de:fr"}}, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Translations, CatalogueChoice, ::testing::ValuesIn(environment_cases),
