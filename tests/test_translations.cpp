@@ -313,7 +313,7 @@ INSTANTIATE_TEST_SUITE_P(
         std::array<const char*, 5>{"de", "rote Kugel, Zeile 1, Spalte 1", "leer, Zeile 1, Spalte 2",
                                    "Zeile 5, Spalte 5 ist nicht erreichbar.", "Punktestand 0"},
         std::array<const char*, 5>{"fr", "boule rouge, ligne 1, colonne 1", "vide, ligne 1, colonne 2",
-                                   "ligne 5, colonne 5 est inaccessible.", "Score 0"},
+                                   "La case ligne 5, colonne 5 est inaccessible.", "Score 0"},
         std::array<const char*, 5>{"pl", "czerwona kula, wiersz 1, kolumna 1", "puste pole, wiersz 1, kolumna 2",
                                    "Nie można dotrzeć do pola wiersz 5, kolumna 5.", "Wynik 0"}),
     [](const ::testing::TestParamInfo<std::array<const char*, 5>>& info) { return std::string(info.param[0]); });

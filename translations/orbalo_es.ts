@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>See &amp;Highscores</source>
-        <translation>Ver &amp;mejores puntuaciones</translation>
+        <translation>Ver &amp;récords</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -172,11 +172,11 @@
     <name>THighscores</name>
     <message>
         <source>Highscores</source>
-        <translation>Mejores puntuaciones</translation>
+        <translation>Récords</translation>
     </message>
     <message>
         <source>Highscores:</source>
-        <translation>Mejores puntuaciones:</translation>
+        <translation>Récords:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -278,7 +278,7 @@ algún movimiento útil y la partida termina.</translation>
     </message>
     <message>
         <source>Cogratulations! You made it into the hall of Fame!</source>
-        <translation>¡Enhorabuena! ¡Entras en las mejores puntuaciones!</translation>
+        <translation>¡Enhorabuena! ¡Entras en los récords!</translation>
     </message>
     <message>
         <source>Please enter Your name...</source>

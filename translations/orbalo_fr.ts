@@ -278,7 +278,7 @@ presque impossible de jouer un coup utile, et la partie est terminée.</translat
     </message>
     <message>
         <source>Cogratulations! You made it into the hall of Fame!</source>
-        <translation>Félicitations&#xa0;! Vous entrez dans les meilleurs scores&#xa0;!</translation>
+        <translation>Bravo&#xa0;! Vous entrez dans les meilleurs scores&#xa0;!</translation>
     </message>
     <message>
         <source>Please enter Your name...</source>
