@@ -33,6 +33,7 @@ QString without_encoding(const QString& entry)
 }
 
 QTranslator* game_catalogue = nullptr;
+QString game_language;
 QTranslator* qt_catalogue = nullptr;
 
 void uninstall(QTranslator*& translator)
@@ -91,11 +92,13 @@ void install_translations(const QString& language)
 {
     uninstall(game_catalogue);
     uninstall(qt_catalogue);
+    game_language.clear();
     if (language.isEmpty()) return;
     auto* game = new QTranslator(QCoreApplication::instance());
     if (game->load(catalogue_file(language))) {
         QCoreApplication::installTranslator(game);
         game_catalogue = game;
+        game_language = language;
     } else {
         delete game;
     }
@@ -108,6 +111,8 @@ void install_translations(const QString& language)
         delete qt;
     }
 }
+
+QString installed_language() { return game_language; }
 
 QString install_translations_from_environment()
 {

@@ -31,5 +31,8 @@ QStringList catalogue_languages();
 // catalogue lacks stays English.
 void install_translations(const QString& language);
 
+// The language whose catalogue install_translations put in place; empty while the texts are English.
+QString installed_language();
+
 // Start-up: the catalogues for the language the environment asks for. Returns that language.
 QString install_translations_from_environment();

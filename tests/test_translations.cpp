@@ -11,6 +11,7 @@
 #include "fixtures/main_window_fixture.h"
 #include "fixtures/modal.h"
 #include "platform/handler.h"
+#include "platform/timage.h"
 #include "platform/tmemo.h"
 #include "platform/translations.h"
 #include "table/library_error.h"
@@ -171,6 +172,27 @@ TEST_P(TranslatedWindows, theTextsThePlayerReadsAreNotTheEnglishOnes)
     about_box->show_about();
     EXPECT_NE(about_box->findChild<TMemo*>(QStringLiteral("Memo1"))->lines().line(2),
               QStringLiteral("Game idea, rules and programming: the Orbalo team."));
+}
+
+TEST_P(TranslatedWindows, theRulesWindowIsNamedAsItsMenuEntry)
+{
+    auto* bar = Form1->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    const QAction* rules = bar->actions().value(1)->menu()->actions().value(0);
+    ASSERT_NE(rules, nullptr);
+    EXPECT_EQ(help_box->windowTitle(), QString(rules->text()).remove(QLatin1Char('&')));
+}
+
+TEST_P(TranslatedWindows, theGameOverPictureSaysItInThePlayersLanguage)
+{
+    const auto* logo = Form1->game_over_dialog->findChild<TImage*>(QStringLiteral("go_logo"));
+    ASSERT_NE(logo, nullptr);
+    const QImage shown = logo->picture();
+    const auto file = [&shown](const QString& name) {
+        return QImage(QStringLiteral(ORBALO_ASSETS_DIR "/forms/") + name).convertToFormat(shown.format());
+    };
+    EXPECT_EQ(shown, file(QStringLiteral("game_over_%1.png").arg(QLatin1String(GetParam()))));
+    EXPECT_NE(shown, file(QStringLiteral("game_over.png")));
 }
 
 TEST_P(TranslatedWindows, qtsOwnTextsComeInTheSameLanguage)
