@@ -4,6 +4,7 @@
 #include "ui_enter_name.h"
 
 #include "dialogs/designed_form.h"
+#include "platform/focus_frame.h"
 
 #include <QTextBoundaryFinder>
 #include <QValidator>
@@ -48,6 +49,7 @@ Tname_enter::Tname_enter(QWidget* owner) : TForm(owner), ui(std::make_unique<Ui:
 {
     prepare_designed_forms();
     ui->setupUi(this);
+    new FocusFrame(this);
     set_character_height(this, 11);
     setFixedSize(367, 133);
     ui->Edit1->setValidator(new VisibleLength(longest_name, ui->Edit1));

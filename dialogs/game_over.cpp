@@ -4,6 +4,7 @@
 #include "ui_game_over.h"
 
 #include "dialogs/designed_form.h"
+#include "platform/focus_frame.h"
 #include "platform/translations.h"
 
 #include <QFile>
@@ -25,6 +26,7 @@ TDlg::TDlg(QWidget* owner) : TForm(owner), ui(std::make_unique<Ui::TDlg>())
 {
     prepare_designed_forms();
     ui->setupUi(this);
+    new FocusFrame(this);
     set_character_height(this, 11);
     setFixedSize(352, 351);
     ui->go_logo->set_stored_picture(game_over_picture());

@@ -14,6 +14,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The game's own translations are built into it; Qt's (its standard buttons and menus) come
 # from the distribution's catalogues.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
+# The windows' texts are laid out for Liberation Sans, which the dialogs put in place of their
+# designed face and fontconfig in place of Arial; without it every text would fall back to
+# whatever face the system has, wider or narrower than the windows were measured for.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The build keeps its debugging information; the package ships the program stripped.
 set(CPACK_STRIP_FILES ON)

@@ -6,6 +6,7 @@
 #include "dialogs/hscores.h"
 #include "fixtures/modal.h"
 #include "fixtures/working_directory.h"
+#include "platform/focus_frame.h"
 #include "platform/timage.h"
 #include "platform/tmemo.h"
 #include "table/library_error.h"
@@ -95,6 +96,34 @@ TEST_P(DialogWindows, windowHasItsCaptionFixedClientSizeAndOneDefaultButton)
     EXPECT_EQ(buttons[0]->text(), c.button_text);
     EXPECT_TRUE(buttons[0]->isDefault());
     EXPECT_FALSE(window->isVisible());
+}
+
+TEST_P(DialogWindows, theKeyboardShowsWhereTheFocusIsAndTheMouseSeesTheWindowAsDesigned)
+{
+    const std::unique_ptr<TForm> window = GetParam().create();
+    auto* frame = window->findChild<FocusFrame*>();
+    ASSERT_NE(frame, nullptr);
+    window->show();
+    wait_until_active(window.get());
+    EXPECT_EQ(frame->framed(), nullptr);
+    const QImage designed = window->grab().toImage();
+
+    for (int press = 0; press < 2; ++press) {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus != nullptr ? focus : window.get(), Qt::Key_Tab);
+        QApplication::processEvents();
+        ASSERT_NE(window->focusWidget(), nullptr);
+        EXPECT_EQ(frame->framed(), window->focusWidget()) << "press " << press;
+        const QImage shown = window->grab().toImage();
+        EXPECT_NE(shown, designed);
+        EXPECT_EQ(shown.pixelColor(frame->geometry().topLeft()), window->palette().color(QPalette::Highlight));
+    }
+
+    // A click where no widget stands, at the window's corner.
+    QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(1, 1));
+    QApplication::processEvents();
+    EXPECT_EQ(frame->framed(), nullptr);
+    window->hide();
 }
 
 const WindowCase window_cases[] = {
