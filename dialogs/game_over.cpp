@@ -5,6 +5,7 @@
 
 #include "dialogs/designed_form.h"
 #include "platform/focus_frame.h"
+#include "platform/screen_fit.h"
 #include "platform/translations.h"
 
 #include <QFile>

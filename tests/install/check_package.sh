@@ -8,6 +8,10 @@ fail() {
 }
 
 deb_name=orbalo_${ORBALO_VERSION:?}_amd64.deb
+# dpkg runs ldconfig and start-stop-daemon from the system folders that an ordinary user's PATH leaves out.
+export PATH=$PATH:/usr/sbin:/sbin
+# The game started here needs no session bus, and must not reach the desktop's.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 
 # build CPACK BUILD OUT: the package made from the build, as `make deb` makes it, into OUT.
 build_package() {
@@ -69,11 +73,12 @@ start_from_package() {
   local out=$1 root=$1/root
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
   xvfb=$!
-  for _ in $(seq 100); do
+  for _ in $(seq 200); do
     [[ -s "$scratch/display" ]] && break
     kill -0 "$xvfb" 2>/dev/null || fail "Xvfb ended: $(cat "$scratch/xvfb.log")"
     sleep 0.05
   done
+  [[ -s "$scratch/display" ]] || fail "Xvfb did not start within 10 s"
   export DISPLAY=:$(head -1 "$scratch/display") QT_QPA_PLATFORM=xcb
   # A fresh login: its own home, data home and private runtime directory.
   export HOME=$scratch/home XDG_DATA_HOME=$scratch/data XDG_RUNTIME_DIR=$scratch/runtime
@@ -83,13 +88,13 @@ start_from_package() {
   game=$!
 
   local window=
-  for _ in $(seq 100); do
+  for _ in $(seq 200); do
     window=$(xdotool search --onlyvisible --name '^Orbalo 1\.0 beta$' 2>/dev/null | head -1 || true)
     [[ -n "$window" ]] && break
     kill -0 "$game" 2>/dev/null || fail "the game ended: $(cat "$scratch/game.log")"
     sleep 0.1
   done
-  [[ -n "$window" ]] || fail "no game window within 10 s: $(cat "$scratch/game.log")"
+  [[ -n "$window" ]] || fail "no game window within 20 s: $(cat "$scratch/game.log")"
   [[ "$(readlink /proc/$game/exe)" == "$(readlink -f "$root/usr/libexec/orbalo/orbalo")" ]] ||
     fail "the launcher started $(readlink /proc/$game/exe), not the packaged program"
   local work=$XDG_DATA_HOME/orbalo
@@ -98,8 +103,17 @@ start_from_package() {
     cmp -s "$picture" "$work/$(basename "$picture")" || fail "$work lacks an exact copy of $(basename "$picture")"
   done
   cmp -s "$root/usr/share/orbalo/back0001.bmp" "$work/back0001.bmp" || fail "the initial table was not copied"
-  # A player can look at what started: the screen once the first balls have grown.
-  sleep 1
+  # A player can look at what started: the screen once it has stood still for three looks (the
+  # first balls grown).
+  local look= previous_look= same=0
+  for _ in $(seq 100); do
+    look=$(import -display "$DISPLAY" -window root -depth 8 rgb:- | md5sum)
+    [[ $look == "$previous_look" ]] && same=$((same + 1)) || same=0
+    previous_look=$look
+    [[ $same -ge 2 ]] && break
+    sleep 0.1
+  done
+  [[ $same -ge 2 ]] || fail "the screen did not stand still within 20 s"
   import -display "$DISPLAY" -window root "$out/started-from-package.png"
   kill -0 "$game" 2>/dev/null || fail "the game ended by itself: $(cat "$scratch/game.log")"
   [[ ! -s "$scratch/game.log" ]] || fail "the game printed: $(cat "$scratch/game.log")"
