@@ -29,9 +29,9 @@ run: deps configure
 test: deps build
 	@scripts/leaves-no-process scripts/test $(BUILD)
 
-# The Debian package orbalo_<version>_amd64.deb, in $(BUILD).
-deb: deps build
-	@cd $(BUILD) && cpack
+# The Debian package orbalo_<version>_amd64.deb, in $(BUILD), built by dpkg-buildpackage from a copy of the sources.
+deb: deps
+	@scripts/build-deb $(BUILD)
 
 bench: deps build
 	@scripts/bench $(BUILD)

@@ -13,15 +13,14 @@ export PATH=$PATH:/usr/sbin:/sbin
 # The game started here needs no session bus, and must not reach the desktop's.
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 
-# build CPACK BUILD OUT: the package made from the build, as `make deb` makes it, into OUT.
+# build BUILD_DEB OUT: the package made as `make deb` makes it, by dpkg-buildpackage from a copy
+# of the sources, into OUT; the source package beside it, for lintian.
 build_package() {
-  local cpack=$1 build=$2 out=$3
+  local build_deb=$1 out=$2
   rm -rf "$out"
-  mkdir -p "$out"
-  "$cpack" --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 ||
-    fail "cpack failed: $(cat "$out/cpack.log")"
+  "$build_deb" "$out" --source >"$out.log" 2>&1 || fail "the package build failed: $(cat "$out.log")"
   local deb=$out/$deb_name
-  [[ -f "$deb" ]] || fail "cpack made no $deb_name: $(ls "$out")"
+  [[ -f "$deb" ]] || fail "the package build made no $deb_name: $(ls "$out")"
   # dpkg-shlibdeps found the libraries the program links, Qt's widgets among them.
   dpkg-deb --field "$deb" Depends | grep -q 'libqt6widgets6 (>= ' ||
     fail "the package does not depend on Qt's widgets: $(dpkg-deb --field "$deb" Depends)"
@@ -116,11 +115,46 @@ start_from_package() {
   [[ ! -s "$scratch/game.log" ]] || fail "the game printed: $(cat "$scratch/game.log")"
 }
 
-# lintian LINTIAN OUT: no error and no warning on the package; the notes it leaves are
-# explained where the package is described.
+# lintian LINTIAN OUT: no error and no warning on the source package and the binary package, even
+# among the pedantic tags, and no hardening tag whatever its level. The notes it leaves are
+# explained in debian/orbalo.lintian-overrides.
 lint_package() {
   local lintian=$1 out=$2
-  "$lintian" --fail-on error,warning "$out/$deb_name"
+  local report status=0
+  report=$("$lintian" --pedantic --display-info --fail-on error,warning \
+    "$out/orbalo_${ORBALO_VERSION}.dsc" "$out/$deb_name" 2>&1) || status=$?
+  printf '%s\n' "$report"
+  [[ $status -eq 0 ]] || fail "lintian found errors or warnings"
+  ! grep -q ' hardening-' <<<"$report" || fail "lintian finds the program short of a hardening feature"
+}
+
+# hardened PROGRAM DEBUG_INFO: the program has every protection that hardening-check knows but
+# control flow protection, which Debian 12 cannot give any program (its C start files, which
+# every program links, carry no IBT or SHSTK marking). hardening-check sees stack clash
+# protection only in the probing loop of a stack frame of several pages, which the game has
+# none of; the compiler's own record of its options, in the debug information, shows that every
+# file was compiled with it.
+hardened_program() {
+  local program=$1 debug_info=$2
+  "${ORBALO_HARDENING_CHECK:-hardening-check}" --nocfprotection "$program" || fail "hardening-check finds $program short of a protection"
+  local producers
+  producers=$(readelf --debug-dump=info "$debug_info" 2>/dev/null | sed -n 's/.*DW_AT_producer.*: \(GNU .*\)/\1/p')
+  [[ -n "$producers" ]] || fail "$debug_info holds no compiler record"
+  local option
+  for option in -fstack-protector-strong -fstack-clash-protection; do
+    ! grep -v -e " $option" <<<"$producers" || fail "the files above were compiled without $option"
+  done
+}
+
+# package-hardened OUT: the packaged program, its debug information from the -dbgsym package.
+package_hardened() {
+  local out=$1
+  local program=$out/root/usr/libexec/orbalo/orbalo
+  rm -rf "$scratch/dbgsym"
+  dpkg-deb --extract "$out/orbalo-dbgsym_${ORBALO_VERSION}_amd64.deb" "$scratch/dbgsym"
+  local build_id
+  build_id=$(readelf --notes "$program" | sed -n 's/.*Build ID: *//p')
+  hardened_program "$program" "$scratch/dbgsym/usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug"
 }
 
 command=$1
@@ -130,5 +164,7 @@ case $command in
   install) install_package "$@" ;;
   start) start_from_package "$@" ;;
   lintian) lint_package "$@" ;;
+  package-hardened) package_hardened "$@" ;;
+  hardened) hardened_program "$1" "$1" ;;
   *) fail "no check named $command" ;;
 esac
