@@ -580,11 +580,11 @@ class Player:
         seen = [f for f, _, _ in frames]
         check(all(f in bounce for f in seen[1:]) and len(set(seen)) >= 3, "bounce frames %s" % seen)
         # Screenshots may miss a 150 ms frame, the more so on a busy machine where each takes
-        # longer, but never see the climb go further than the ticks in between allow: it never
-        # runs backwards or jumps ahead.
+        # longer, but never see the climb go further than the ticks in between allow (one more
+        # for a late tick): it never runs backwards or jumps ahead.
         for (a, earliest, _), (b, _, latest) in zip(frames[1:], frames[2:]):
             steps = (bounce.index(b) - bounce.index(a)) % 5
-            check(steps <= (latest - earliest) / 0.15 + 1,
+            check(steps <= int((latest - earliest) / 0.15) + 2,
                   "bounce frames %s: %d to %d within %.2f s" % (seen, a, b, latest - earliest))
 
     def selection_and_walk(self, game, start, target, previous=None):
