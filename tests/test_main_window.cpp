@@ -93,6 +93,7 @@ TEST_F(MainWindow, staysOneNativeWindowAfterEachWindowItOpens)
         ModalAnswers answers;
         answers.otherwise([](QWidget* window) { press_default(window); });
         Form1->findChild<QAction*>(QLatin1String(command))->trigger();
+        QTest::qWait(1);  // the command runs once the trigger has returned
         EXPECT_FALSE(answers.windows_seen().isEmpty());
         for (QWidget* widget : Form1->findChildren<QWidget*>()) {
             if (widget->isWindow()) continue;
