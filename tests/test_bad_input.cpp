@@ -12,6 +12,7 @@
 #include "platform/handler.h"
 #include "platform/timage.h"
 #include "table/library_error.h"
+#include "table/locked_save.h"
 #include "table/regular_file.h"
 #include "table/score_table.h"
 #include "table/text_lines.h"
@@ -642,15 +643,59 @@ std::string leftover_temporaries(const WorkingDirectory& dir, Afterwards& afterw
     return {};
 }
 
-std::string stale_lock(const WorkingDirectory& dir, Afterwards& afterwards)
+// What may stand where an earlier version of the game kept its lock beside the table: the
+// save takes no lock there, so none of it can make a save wait or fail, and it stays as it was.
+enum class LockObject { staleLockOfADeadGame, fifo, linkToAFifo, linkToDevZero, directory, danglingLink, fifoBesideIt };
+
+template <LockObject kind>
+std::string odd_lock(const WorkingDirectory& dir, Afterwards& afterwards)
 {
-    // The lock of a game that ended without removing it: its process is gone.
-    const pid_t child = ::fork();
-    if (child == 0) ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    dir.write(QStringLiteral("back0001.bmp.lock"),
-              QByteArray::number(child) + "\norbalo_tests\n" + QSysInfo::machineHostName().toUtf8() + "\n");
-    afterwards.push_back([&dir] { EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("back0001.bmp.lock")))); });
+    const QString lock = dir.file(QStringLiteral("back0001.bmp.lock"));
+    const QByteArray path = QFile::encodeName(lock);
+    const QByteArray fifo = QFile::encodeName(dir.file(QStringLiteral("a-fifo")));
+    mode_t type = S_IFREG;
+    switch (kind) {
+    case LockObject::staleLockOfADeadGame: {
+        const pid_t child = ::fork();
+        if (child == 0) ::_exit(0);
+        ::waitpid(child, nullptr, 0);
+        dir.write(QStringLiteral("back0001.bmp.lock"),
+                  QByteArray::number(child) + "\norbalo_tests\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+        break;
+    }
+    case LockObject::fifo:
+        if (::mkfifo(path.constData(), 0600) != 0) return "mkfifo failed";
+        type = S_IFIFO;
+        break;
+    case LockObject::linkToAFifo:
+        if (::mkfifo(fifo.constData(), 0600) != 0 || ::symlink(fifo.constData(), path.constData()) != 0) return "mkfifo failed";
+        type = S_IFLNK;
+        break;
+    case LockObject::linkToDevZero:
+        if (::symlink("/dev/zero", path.constData()) != 0) return "symlink failed";
+        type = S_IFLNK;
+        break;
+    case LockObject::directory:
+        if (::mkdir(path.constData(), 0700) != 0) return "mkdir failed";
+        type = S_IFDIR;
+        break;
+    case LockObject::danglingLink:
+        if (::symlink("no-such-file", path.constData()) != 0) return "symlink failed";
+        type = S_IFLNK;
+        break;
+    case LockObject::fifoBesideIt:
+        if (::mkfifo((path + ".rmlock").constData(), 0600) != 0) return "mkfifo failed";
+        afterwards.push_back([path] {
+            struct stat status {};
+            EXPECT_EQ(::lstat((path + ".rmlock").constData(), &status), 0);
+        });
+        return {};
+    }
+    afterwards.push_back([path, type] {
+        struct stat status {};
+        ASSERT_EQ(::lstat(path.constData(), &status), 0) << "the object in the lock's place went";
+        EXPECT_EQ(status.st_mode & S_IFMT, type) << "the object in the lock's place was replaced";
+    });
     return {};
 }
 
@@ -706,7 +751,20 @@ const TableCase table_cases[] = {
      [] { return "1.    1000      Editor\r\n2.    500       Zoe\r\n" + below_a_new_line; }, edited_behind_its_back},
     {"aTemporaryLeftByAKilledSaveGoesAndNothingElse", Place::file, [] { return nine_entries; }, 500, nullptr, zoe_first,
      leftover_temporaries},
-    {"aLockLeftByAKilledGameIsBroken", Place::file, [] { return nine_entries; }, 500, nullptr, zoe_first, stale_lock},
+    {"aLockLeftByAKilledGameIsIgnored", Place::file, [] { return nine_entries; }, 500, nullptr, zoe_first,
+     odd_lock<LockObject::staleLockOfADeadGame>},
+    {"aFifoInTheLocksPlaceIsIgnored", Place::file, [] { return nine_entries; }, 500, nullptr, zoe_first,
+     odd_lock<LockObject::fifo>},
+    {"aLinkToAFifoInTheLocksPlaceIsIgnored", Place::file, [] { return nine_entries; }, 500, nullptr, zoe_first,
+     odd_lock<LockObject::linkToAFifo>},
+    {"aLinkToDevZeroInTheLocksPlaceIsIgnored", Place::file, [] { return nine_entries; }, 500, nullptr, zoe_first,
+     odd_lock<LockObject::linkToDevZero>},
+    {"aDirectoryInTheLocksPlaceIsIgnored", Place::file, [] { return nine_entries; }, 500, nullptr, zoe_first,
+     odd_lock<LockObject::directory>},
+    {"aDanglingLinkInTheLocksPlaceIsIgnored", Place::file, [] { return nine_entries; }, 500, nullptr, zoe_first,
+     odd_lock<LockObject::danglingLink>},
+    {"aFifoBesideTheLockIsIgnored", Place::file, [] { return nine_entries; }, 500, nullptr, zoe_first,
+     odd_lock<LockObject::fifoBesideIt>},
 };
 
 // What a regular file in the current folder holds; anything else is never opened.

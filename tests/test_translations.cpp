@@ -278,9 +278,11 @@ TEST_F(LanguageFixture, anErrorBoxNamesTheFileInThePlayersLanguageWhileStandardE
     guarded([] { Form1->engine->set_field(40, 19); });
     EXPECT_EQ(answers.messages().value(0), QStringLiteral("Die Datei blue0007.bmp kann nicht geöffnet werden."));
     // What goes to standard error stays English, and a file name is never read as a template.
-    const FileWriteError error(QStringLiteral("a%2b.bmp"), QStringLiteral("Keine Berechtigung"));
-    EXPECT_STREQ(error.what(), "Cannot write file a%2b.bmp (Keine Berechtigung)");
-    EXPECT_EQ(error.message(), QStringLiteral("Die Datei a%2b.bmp kann nicht geschrieben werden (Keine Berechtigung)"));
+    // The program's own reasons are translated with the sentence around them.
+    const FileWriteError error(QStringLiteral("a%2b.bmp"), FileResult::failed(FileResult::Failure::busy));
+    EXPECT_STREQ(error.what(), "Cannot write file a%2b.bmp (another game is saving it)");
+    EXPECT_EQ(error.message(),
+              QStringLiteral("Die Datei a%2b.bmp kann nicht geschrieben werden (ein anderes Spiel speichert sie gerade)"));
 }
 
 class ScreenReaderLanguage : public LanguageFixture, public ::testing::WithParamInterface<std::array<const char*, 5>> {};
