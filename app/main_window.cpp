@@ -169,10 +169,12 @@ void TForm1::enter_highscore()
 {
     const int score = engine->score;
     if (insertion_position(Highscores->table(), score) < 0) return;
+    // Should the session end while the name is asked for, the result is saved with the name typed so far.
+    Highscores->expect_result(score, [] { return name_enter->name(); });
     name_enter->ShowModal();
     // A table that cannot be saved is reported, and the game still ends: the new line
     // stays in the table shown below and goes into the file with the next save, or at Quit.
-    guarded([score] { Highscores->enter_result(score, name_enter->name()); });
+    guarded([] { Highscores->enter_expected_result(); });
     Highscores->ShowModal();
 }
 

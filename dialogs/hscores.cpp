@@ -74,6 +74,38 @@ void THighscores::save_unsaved_results()
     if (!unsaved_.empty()) save();
 }
 
+void THighscores::expect_result(long long score, std::function<QString()> name_so_far)
+{
+    expected_score_ = score;
+    expected_name_ = std::move(name_so_far);
+}
+
+void THighscores::enter_expected_result()
+{
+    if (!expected_score_) return;
+    const long long score = *expected_score_;
+    expected_score_.reset();
+    enter_result(score, expected_name_ ? expected_name_() : QString());
+}
+
+QString THighscores::save_before_ending() noexcept
+{
+    if (!expected_score_ && unsaved_.empty()) return {};
+    ending_ = true;
+    try {
+        if (expected_score_) {
+            enter_expected_result();
+        } else {
+            save();
+        }
+        return QStringLiteral("the high score was saved");
+    } catch (const std::exception& error) {
+        return QStringLiteral("the high score could not be saved: %1").arg(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        return QStringLiteral("the high score could not be saved");
+    }
+}
+
 void THighscores::save()
 {
     QStringList merged;
@@ -93,7 +125,9 @@ void THighscores::save()
         }
         return TextLines::file_bytes(merged);
     };
-    const FileResult saved = save_regular_file(table_file, TextLines::largest_file, merge, keep_painting);
+    // At the session's end the event loop may be gone with the display: nothing is painted then.
+    const FileResult saved = save_regular_file(table_file, TextLines::largest_file, merge,
+                                               ending_ ? std::function<void()>() : keep_painting);
     if (read) table().set_all(merged);
     if (!saved.ok()) {
         if (saved.may_have_landed)

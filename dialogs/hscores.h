@@ -7,7 +7,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Ui {
@@ -36,6 +38,16 @@ public:
     // Tries once more to write them; raises FileWriteError when that fails too.
     void save_unsaved_results();
 
+    // The result whose name is being asked for: should the session end before the name is
+    // given, it is saved with `name_so_far`.
+    void expect_result(long long score, std::function<QString()> name_so_far);
+    // Enters the expected result with its name, as enter_result does; nothing when none is expected.
+    void enter_expected_result();
+    // When the session ends: saves the expected result and the unsaved ones, without waiting
+    // on the event loop. Says how that went, in English for standard error; empty when there
+    // was nothing to save.
+    QString save_before_ending() noexcept;
+
 private:
     struct Result {
         long long score;
@@ -50,6 +62,9 @@ private:
     // What the file held when this game last read or wrote it.
     QByteArray file_bytes_;
     std::vector<Result> unsaved_;
+    std::optional<long long> expected_score_;
+    std::function<QString()> expected_name_;
+    bool ending_ = false;
 };
 
 extern THighscores* Highscores;

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <pwd.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -147,6 +148,10 @@ class Game {
 public:
     Game(const SharedTable& shared, const QString& folder, const QStringList& wrapper, long long score, int step,
          int count, const QString& name)
+        : Game(shared, folder, wrapper, {QString::number(score), QString::number(step), QString::number(count), name})
+    {
+    }
+    Game(const SharedTable& shared, const QString& folder, const QStringList& wrapper, const QStringList& arguments)
     {
         QStringList command;
         // setpriv runs the game itself in its place, so that a kill reaches the game.
@@ -155,8 +160,7 @@ public:
                     << QStringLiteral("--regid=%1").arg(player->pw_gid) << QStringLiteral("--clear-groups") << QStringLiteral("--");
         command << QStringLiteral("env") << QStringLiteral("HOME=") + shared.home() << QStringLiteral("QT_QPA_PLATFORM=offscreen")
                 << QStringLiteral("DBUS_SESSION_BUS_ADDRESS=disabled:") << QStringLiteral("XDG_RUNTIME_DIR=") + shared.home();
-        command << wrapper << QStringLiteral(ORBALO_TABLE_ENTRY) << QString::number(score) << QString::number(step)
-                << QString::number(count) << name;
+        command << wrapper << QStringLiteral(ORBALO_TABLE_ENTRY) << arguments;
         process_.setWorkingDirectory(folder);
         process_.start(command.takeFirst(), command);
         while (!process_.canReadLine() && process_.waitForReadyRead(30000)) {}
@@ -436,5 +440,36 @@ TEST(TableLinkedFromTwoFolders, gamesInBothFoldersSavingAtOnceLoseNoResultAndThe
     for (const QString& folder : folders) EXPECT_TRUE(QFileInfo(QDir(folder).filePath(table_file)).isSymLink());
     EXPECT_EQ(QDir(shared.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{table_file});
 }
+
+struct EndCase {
+    const char* name;
+    int signal_number;
+};
+
+void PrintTo(const EndCase& c, std::ostream* out) { *out << c.name; }
+
+class SessionEnded : public ::testing::TestWithParam<EndCase> {};
+
+TEST_P(SessionEnded, withTheNameDialogOpenTheResultIsSavedWithTheNameTypedSoFarAndOneLineSaysSo)
+{
+    SharedTable shared(Folder::writable);
+    shared.put(nine_entries);
+    Game game(shared, shared.folder(), {}, {QStringLiteral("--asking-name"), QStringLiteral("500"), QStringLiteral("Zo")});
+    ASSERT_EQ(::kill(static_cast<pid_t>(game.process().processId()), GetParam().signal_number), 0);
+    ASSERT_TRUE(game.process().waitForFinished(20000)) << "the game did not end";
+    EXPECT_EQ(game.process().exitStatus(), QProcess::CrashExit) << "it no longer ends by the signal";
+    EXPECT_EQ(shared.read(), entered(nine_entries, 500, QStringLiteral("Zo")));
+    QList<QByteArray> lines = game.errors().split('\n');
+    lines.removeAll(QByteArray());
+    lines.erase(std::remove_if(lines.begin(), lines.end(), [](const QByteArray& line) { return line.startsWith("QStandardPaths"); }),
+                lines.end());
+    ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines[0].startsWith("orbalo: ") && lines[0].endsWith("the high score was saved")) << lines[0].toStdString();
+}
+
+const EndCase end_cases[] = {{"byTheSessionsEnd", SIGHUP}, {"byARequestToStop", SIGTERM}};
+
+INSTANTIATE_TEST_SUITE_P(Signals, SessionEnded, ::testing::ValuesIn(end_cases),
+                         [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
