@@ -20,15 +20,18 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QSysInfo>
 #include <QTest>
+#include <QTimer>
 #include <QtEndian>
 
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -912,6 +915,136 @@ TEST_P(UnsavedAtQuit, quitTriesTheSaveOnceMore)
 
 INSTANTIATE_TEST_SUITE_P(Results, UnsavedAtQuit, ::testing::ValuesIn(quit_cases),
                          [](const ::testing::TestParamInfo<QuitCase>& info) { return std::string(info.param.name); });
+
+// The table's save as a player meets it in the game
+
+class TableSave : public MainWindowFixture {
+protected:
+    ~TableSave() override
+    {
+        set_save_fault({});
+        set_lock_wait(10000);
+    }
+
+    // Ends a game of `score`, typing Zoe into the name dialog and pressing every box's default button.
+    void end_game(int score)
+    {
+        Form1->engine->set_score(score);
+        answers.otherwise([](QWidget* window) {
+            if (window == name_enter) QTest::keyClicks(name_enter->name_field(), QStringLiteral("Zoe"));
+            press_default(window);
+        });
+        Form1->reset();
+    }
+
+    ModalAnswers answers;
+};
+
+TEST_F(TableSave, aGameHoldingTheLockMakesTheSaveWaitPaintingThenFailAndQuitSavesTheResult)
+{
+    dir.write(table_file, nine_entries);
+    start();
+    set_lock_wait(400);
+    const int folder = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(::flock(folder, LOCK_EX), 0);
+    bool painted_while_waiting = false;
+    QTimer::singleShot(100, [&painted_while_waiting] { painted_while_waiting = true; });
+    end_game(500);
+    EXPECT_TRUE(painted_while_waiting) << "the event loop stood still while the save waited";
+    ASSERT_EQ(answers.messages(), QStringList{QStringLiteral("Cannot write file back0001.bmp (another game is saving it).")});
+    EXPECT_EQ(Highscores->table().line(0), QStringLiteral("1.    500       Zoe")) << "the result is not in the list";
+    EXPECT_EQ(dir.read(table_file), nine_entries) << "the lock was broken";
+    ::close(folder);
+    Form1->exit();
+    EXPECT_EQ(answers.messages().size(), 1);
+    EXPECT_EQ(dir.read(table_file), zoe_first());
+}
+
+TEST_F(TableSave, aChangedFileAndAnUnsavedResultBothEndUpInTheFile)
+{
+    dir.write(table_file, nine_entries);
+    start();
+    set_save_fault([](SaveStep step) { return step == SaveStep::write ? EIO : 0; });
+    end_game(500);
+    ASSERT_EQ(answers.messages().size(), 1);
+    set_save_fault({});
+    // Another program writes the table before the game tries again.
+    dir.write(table_file, with_first("1.    1000      Editor"));
+    Form1->exit();
+    EXPECT_EQ(answers.messages().size(), 1);
+    EXPECT_EQ(dir.read(table_file), "1.    1000      Editor\r\n2.    500       Zoe\r\n" + below_a_new_line);
+}
+
+TEST_F(TableSave, aCloseThatFailsAfterTheRewriteIsSyncedIsNotEnteredTwiceByTheRetry)
+{
+    // In a folder the player cannot write, the close that reports a deferred error comes
+    // after the table holds the new content: the retry at Quit finds the result at its place.
+    dir.write(table_file, nine_entries);
+    start();
+    set_save_fault([](SaveStep step) {
+        if (step == SaveStep::temporary) return EACCES;
+        return step == SaveStep::flush ? EIO : 0;
+    });
+    end_game(500);
+    ASSERT_EQ(answers.messages().size(), 1);
+    set_save_fault([](SaveStep step) { return step == SaveStep::temporary ? EACCES : 0; });
+    Form1->exit();
+    EXPECT_EQ(answers.messages().size(), 1);
+    EXPECT_EQ(dir.read(table_file), zoe_first());
+}
+
+TEST_F(TableSave, aTableWhoseGroupAloneDiffersFromThePlayersKeepsItsGroup)
+{
+    dir.write(table_file, nine_entries);
+    // A group the player may give a file: any for root, else one of the player's own but the first.
+    std::vector<gid_t> groups(64);
+    const int count = ::getgroups(static_cast<int>(groups.size()), groups.data());
+    groups.resize(std::max(count, 0));
+    gid_t other = geteuid() == 0 ? 100 : getegid();
+    for (const gid_t group : groups)
+        if (group != getegid()) other = group;
+    if (other == getegid()) GTEST_SKIP() << "the player belongs to no second group";
+    const QByteArray path = QFile::encodeName(dir.file(table_file));
+    ASSERT_EQ(::chown(path.constData(), geteuid(), other), 0);
+    ASSERT_EQ(::chmod(path.constData(), 0664), 0);
+    start();
+    end_game(500);
+    EXPECT_TRUE(answers.messages().isEmpty()) << answers.messages().join(QLatin1Char('\n')).toStdString();
+    struct stat status {};
+    ASSERT_EQ(::stat(path.constData(), &status), 0);
+    EXPECT_EQ(status.st_gid, other);
+    EXPECT_EQ(status.st_mode & 07777, 0664u);
+    EXPECT_EQ(dir.read(table_file), zoe_first());
+}
+
+TEST_F(TableSave, aTableThatIsASymlinkKeepsTheLinkAndItsTargetGetsTheNewTable)
+{
+    QDir(dir.path()).mkdir(QStringLiteral("kept"));
+    dir.write(QStringLiteral("kept/scores"), nine_entries);
+    dir.remove(table_file);
+    ASSERT_TRUE(QFile::link(QStringLiteral("kept/scores"), dir.file(table_file)));
+    start();
+    end_game(500);
+    EXPECT_TRUE(answers.messages().isEmpty()) << answers.messages().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(QFileInfo(dir.file(table_file)).isSymLink());
+    EXPECT_EQ(QFileInfo(dir.file(table_file)).symLinkTarget(), dir.file(QStringLiteral("kept/scores")));
+    EXPECT_EQ(dir.read(QStringLiteral("kept/scores")), zoe_first());
+    EXPECT_EQ(QDir(dir.file(QStringLiteral("kept"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("scores")});
+}
+
+TEST_F(TableSave, aTableWithALineOfAMegabyteOpensItsWindowWithinASecond)
+{
+    dir.write(table_file, with_first("1.    300       " + QByteArray(1024 * 1024, 'x')));
+    start();
+    QElapsedTimer clock;
+    clock.start();
+    answers.otherwise([](QWidget* window) { press_default(window); });
+    Form1->HighsClick();
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_EQ(answers.windows_seen(), QStringList{QStringLiteral("THighscores")});
+    EXPECT_EQ(Highscores->table().line(0).size(), 16 + 1024 * 1024) << "the table itself was cut";
+}
 
 // Two games in one folder, each a process of its own
 
