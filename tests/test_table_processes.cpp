@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -143,15 +144,15 @@ private:
 };
 
 // A game at its high-score step, run as the player (the game itself, not a shell around it, so
-// that a kill reaches it), optionally under a wrapper such as strace.
+// that a kill reaches it).
 class Game {
 public:
-    Game(const SharedTable& shared, const QString& folder, const QStringList& wrapper, long long score, int step,
+    Game(const SharedTable& shared, const QString& folder, long long score, int step,
          int count, const QString& name)
-        : Game(shared, folder, wrapper, {QString::number(score), QString::number(step), QString::number(count), name})
+        : Game(shared, folder, {QString::number(score), QString::number(step), QString::number(count), name})
     {
     }
-    Game(const SharedTable& shared, const QString& folder, const QStringList& wrapper, const QStringList& arguments)
+    Game(const SharedTable& shared, const QString& folder, const QStringList& arguments)
     {
         QStringList command;
         // setpriv runs the game itself in its place, so that a kill reaches the game.
@@ -160,7 +161,7 @@ public:
                     << QStringLiteral("--regid=%1").arg(player->pw_gid) << QStringLiteral("--clear-groups") << QStringLiteral("--");
         command << QStringLiteral("env") << QStringLiteral("HOME=") + shared.home() << QStringLiteral("QT_QPA_PLATFORM=offscreen")
                 << QStringLiteral("DBUS_SESSION_BUS_ADDRESS=disabled:") << QStringLiteral("XDG_RUNTIME_DIR=") + shared.home();
-        command << wrapper << QStringLiteral(ORBALO_TABLE_ENTRY) << arguments;
+        command << QStringLiteral(ORBALO_TABLE_ENTRY) << arguments;
         process_.setWorkingDirectory(folder);
         process_.start(command.takeFirst(), command);
         while (!process_.canReadLine() && process_.waitForReadyRead(30000)) {}
@@ -170,14 +171,37 @@ public:
     }
     ~Game()
     {
-        if (process_.state() != QProcess::NotRunning) {
-            process_.kill();
-            process_.waitForFinished(10000);
+        for (QProcess* process : {&process_, &tracer_}) {
+            if (process->state() != QProcess::NotRunning) {
+                process->waitForFinished(process == &tracer_ ? 10000 : 0);
+                process->kill();
+                process->waitForFinished(10000);
+            }
         }
     }
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
+    // Puts strace on the waiting game, so that what it counts starts at the same point in
+    // every run whatever the start-up did; returns once it traces.
+    void trace(const QStringList& options)
+    {
+        const QString pid = QString::number(process_.processId());
+        tracer_.start(QStringLiteral("strace"), QStringList{QStringLiteral("-f"), QStringLiteral("-qq")} << options
+                                                                << QStringLiteral("-p") << pid);
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 20000) {
+            QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+            if (status.open(QIODevice::ReadOnly)) {
+                const QByteArray text = status.readAll();
+                const qsizetype at = text.indexOf("TracerPid:");
+                if (at >= 0 && text.mid(at + 10, text.indexOf('\n', at) - at - 10).trimmed() != "0") return;
+            }
+            ::usleep(2000);
+        }
+        ADD_FAILURE() << "strace did not attach";
+    }
     void go()
     {
         process_.write("go\n");
@@ -200,19 +224,19 @@ public:
 
 private:
     QProcess process_;
+    QProcess tracer_;
     bool ready_ = false;
 };
 
-bool strace_runs() { return QProcess::execute(QStringLiteral("strace"), {QStringLiteral("-V")}) == 0; }
+bool strace_runs() { return !QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty(); }
 
 // Every system call the save makes, as (name, how many calls of that name the process had
-// made by then), read from a trace of one save: from the opening of the table's folder to
-// the closing of it.
+// made by then since strace came), read from a trace of one save: from the opening of the
+// table's folder to the closing of it.
 std::vector<std::pair<QByteArray, int>> calls_of_the_save(const QByteArray& trace)
 {
     std::vector<std::pair<QByteArray, int>> calls;
     std::map<QByteArray, int> seen;
-    bool after_go = false;
     bool in_save = false;
     QByteArray folder_fd;
     QByteArray main_pid;
@@ -225,10 +249,6 @@ std::vector<std::pair<QByteArray, int>> calls_of_the_save(const QByteArray& trac
         if (pid != main_pid) continue;
         const QByteArray name = line.mid(space + 1, paren - space - 1).trimmed();
         const int count = ++seen[name];
-        if (!after_go) {
-            after_go = line.contains("read(0, \"go\\n\"");
-            continue;
-        }
         if (!in_save && line.contains("openat(AT_FDCWD, \".\", O_RDONLY|O_CLOEXEC|O_DIRECTORY)")) {
             in_save = true;
             folder_fd = line.mid(line.lastIndexOf('=') + 1).trimmed();
@@ -257,16 +277,9 @@ TEST_P(TableKilled, atEverySystemCallOfTheSaveTheTableReadsAsTheOldOrTheNewOne)
     SharedTable shared(GetParam().folder);
     shared.put(nine_entries);
     const QString trace = QDir(shared.home()).filePath(QStringLiteral("trace"));
-    // A first start leaves caches in the home folder, which later starts only read: the
-    // trace is taken from a start like the ones it counts for.
     {
-        Game warm_up(shared, shared.folder(), {}, 0, 0, 0, QStringLiteral("None"));
-        warm_up.go();
-        ASSERT_TRUE(warm_up.saved_all());
-    }
-    {
-        Game game(shared, shared.folder(), {QStringLiteral("strace"), QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"), trace}, 1000, 0, 1,
-                  QStringLiteral("Trace"));
+        Game game(shared, shared.folder(), 1000, 0, 1, QStringLiteral("Trace"));
+        game.trace({QStringLiteral("-o"), trace});
         game.go();
         ASSERT_TRUE(game.saved_all()) << game.errors().toStdString();
     }
@@ -284,8 +297,8 @@ TEST_P(TableKilled, atEverySystemCallOfTheSaveTheTableReadsAsTheOldOrTheNewOne)
         const QByteArray after = entered(before, score, QStringLiteral("Kill"));
         const QString inject = QStringLiteral("inject=%1:signal=KILL:when=%2").arg(QString::fromLatin1(name)).arg(count);
         SCOPED_TRACE(inject.toStdString());
-        Game game(shared, shared.folder(), {QStringLiteral("strace"), QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"), QStringLiteral("/dev/null"), QStringLiteral("-e"), inject},
-                  score, 0, 1, QStringLiteral("Kill"));
+        Game game(shared, shared.folder(), score, 0, 1, QStringLiteral("Kill"));
+        game.trace({QStringLiteral("-o"), QStringLiteral("/dev/null"), QStringLiteral("-e"), inject});
         game.go();
         if (game.killed()) ++kills;
         const QByteArray now = shared.read();
@@ -298,7 +311,7 @@ TEST_P(TableKilled, atEverySystemCallOfTheSaveTheTableReadsAsTheOldOrTheNewOne)
     // A save after all of it leaves nothing but the table.
     {
         const QByteArray before = shared.read();
-        Game game(shared, shared.folder(), {}, score, 0, 1, QStringLiteral("Last"));
+        Game game(shared, shared.folder(), score, 0, 1, QStringLiteral("Last"));
         game.go();
         ASSERT_TRUE(game.saved_all()) << game.errors().toStdString();
         EXPECT_EQ(shared.raw(), entered(before, score, QStringLiteral("Last")));
@@ -318,7 +331,7 @@ TEST_P(TableKilled, atRandomInstantsOfManySavesTheTableReadsAsOneOfItsStates)
     shared.put(nine_entries);
     QElapsedTimer clock;
     {
-        Game game(shared, shared.folder(), {}, 1000, 1, results, QStringLiteral("Random"));
+        Game game(shared, shared.folder(), 1000, 1, results, QStringLiteral("Random"));
         clock.start();
         game.go();
         ASSERT_TRUE(game.saved_all()) << game.errors().toStdString();
@@ -331,7 +344,7 @@ TEST_P(TableKilled, atRandomInstantsOfManySavesTheTableReadsAsOneOfItsStates)
     constexpr int runs = 40;
     for (int run = 0; run < runs; ++run) {
         shared.put(nine_entries);
-        Game game(shared, shared.folder(), {}, 1000, 1, results, QStringLiteral("Random"));
+        Game game(shared, shared.folder(), 1000, 1, results, QStringLiteral("Random"));
         game.go();
         ::usleep(static_cast<useconds_t>(random() % span_us));
         game.process().kill();
@@ -374,7 +387,7 @@ TEST_P(TableSharedByGames, savingAtTheSameInstantLosesNoResultAndEveryGameSaysIt
         shared.put(nine_entries);
         std::vector<std::unique_ptr<Game>> games;
         for (int g = 0; g < c.games; ++g)
-            games.push_back(std::make_unique<Game>(shared, shared.folder(), QStringList{}, 1000 + g, 0, 1,
+            games.push_back(std::make_unique<Game>(shared, shared.folder(), 1000 + g, 0, 1,
                                                    QStringLiteral("G%1").arg(g)));
         for (auto& game : games) game->go();
         for (auto& game : games) {
@@ -429,7 +442,7 @@ TEST(TableLinkedFromTwoFolders, gamesInBothFoldersSavingAtOnceLoseNoResultAndThe
         shared.put(nine_entries);
         std::vector<std::unique_ptr<Game>> games;
         for (int g = 0; g < 2 * per_folder; ++g)
-            games.push_back(std::make_unique<Game>(shared, folders[g % 2], QStringList{}, 1000 + g, 0, 1,
+            games.push_back(std::make_unique<Game>(shared, folders[g % 2], 1000 + g, 0, 1,
                                                    QStringLiteral("L%1").arg(g)));
         for (auto& game : games) game->go();
         for (auto& game : games) EXPECT_TRUE(game->saved_all()) << game->errors().toStdString();
@@ -454,7 +467,7 @@ TEST_P(SessionEnded, withTheNameDialogOpenTheResultIsSavedWithTheNameTypedSoFarA
 {
     SharedTable shared(Folder::writable);
     shared.put(nine_entries);
-    Game game(shared, shared.folder(), {}, {QStringLiteral("--asking-name"), QStringLiteral("500"), QStringLiteral("Zo")});
+    Game game(shared, shared.folder(), {QStringLiteral("--asking-name"), QStringLiteral("500"), QStringLiteral("Zo")});
     ASSERT_EQ(::kill(static_cast<pid_t>(game.process().processId()), GetParam().signal_number), 0);
     ASSERT_TRUE(game.process().waitForFinished(20000)) << "the game did not end";
     EXPECT_EQ(game.process().exitStatus(), QProcess::CrashExit) << "it no longer ends by the signal";
