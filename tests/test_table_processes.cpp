@@ -42,6 +42,20 @@ const QByteArray nine_entries =
     "8.    15        Hugo\r\n"
     "9.    6         Iris\r\n";
 
+// Entries with long names, so that a table with a new result, whose old ninth line drops out,
+// is shorter than the old one: a rewrite in place must then cut the file, and a kill before
+// that must not leave the old tail behind.
+const QByteArray long_names =
+    "1.    300       Ada of the very long name, first of all\r\n"
+    "2.    240       Basil of the very long name, second\r\n"
+    "3.    180       Clara of the very long name, third\r\n"
+    "4.    120       Dmitri of the very long name, fourth\r\n"
+    "5.    90        Elsie of the very long name, fifth\r\n"
+    "6.    60        Felix of the very long name, sixth\r\n"
+    "7.    30        Greta of the very long name, seventh\r\n"
+    "8.    15        Hugo of the very long name, eighth\r\n"
+    "9.    6         Iris of the very long name, ninth and last\r\n";
+
 // What the table reads as once `score` is entered under `name`, by the table's rule.
 QByteArray entered(const QByteArray& bytes, long long score, const QString& name)
 {
@@ -271,8 +285,6 @@ class TableKilled : public ::testing::TestWithParam<KillCase> {};
 
 TEST_P(TableKilled, atEverySystemCallOfTheSaveTheTableReadsAsTheOldOrTheNewOne)
 {
-    // Each run starts from what the run before it left, so a save also meets every state a
-    // killed save can leave behind.
     if (!strace_runs()) GTEST_SKIP() << "strace is not installed";
     SharedTable shared(GetParam().folder);
     shared.put(nine_entries);
@@ -292,7 +304,12 @@ TEST_P(TableKilled, atEverySystemCallOfTheSaveTheTableReadsAsTheOldOrTheNewOne)
     int kills = 0;
     int damaged = 0;
     long long score = 1001;
+    bool fresh = true;
     for (const auto& [name, count] : calls) {
+        // Every other run starts from the table of long names, the others from what the
+        // run before left.
+        if (fresh) shared.put(long_names);
+        fresh = !fresh;
         const QByteArray before = shared.read();
         const QByteArray after = entered(before, score, QStringLiteral("Kill"));
         const QString inject = QStringLiteral("inject=%1:signal=KILL:when=%2").arg(QString::fromLatin1(name)).arg(count);
@@ -325,10 +342,10 @@ TEST_P(TableKilled, atRandomInstantsOfManySavesTheTableReadsAsOneOfItsStates)
 {
     SharedTable shared(GetParam().folder);
     constexpr int results = 30;
-    std::vector<QByteArray> states{nine_entries};
+    std::vector<QByteArray> states{long_names};
     for (int i = 0; i < results; ++i) states.push_back(entered(states.back(), 1000 + i, QStringLiteral("Random")));
     // How long the saves take here, so that the kills fall inside them.
-    shared.put(nine_entries);
+    shared.put(long_names);
     QElapsedTimer clock;
     {
         Game game(shared, shared.folder(), 1000, 1, results, QStringLiteral("Random"));
@@ -343,7 +360,7 @@ TEST_P(TableKilled, atRandomInstantsOfManySavesTheTableReadsAsOneOfItsStates)
     int damaged = 0;
     constexpr int runs = 40;
     for (int run = 0; run < runs; ++run) {
-        shared.put(nine_entries);
+        shared.put(long_names);
         Game game(shared, shared.folder(), 1000, 1, results, QStringLiteral("Random"));
         game.go();
         ::usleep(static_cast<useconds_t>(random() % span_us));
