@@ -627,6 +627,13 @@ std::string not_utf8_folder(const WorkingDirectory& dir, Afterwards& afterwards)
     return {};
 }
 
+std::string grown_past_the_bound(const WorkingDirectory& dir, Afterwards&)
+{
+    // Another program made it larger than the game reads: it is not overwritten with the game's copy.
+    if (!QFile::resize(dir.file(table_file), 16 * 1024 * 1024 + 1)) return "the file cannot grow here";
+    return {};
+}
+
 std::string edited_behind_its_back(const WorkingDirectory& dir, Afterwards&)
 {
     dir.write(table_file, with_first("1.    1000      Editor"));
@@ -749,6 +756,8 @@ const TableCase table_cases[] = {
     {"ownedByAnotherUserKeepsItsOwnerAndMode", Place::file, [] { return nine_entries; }, 500, nullptr, zoe_first,
      owned_by_nobody},
     {"inAFolderWhoseNameIsNotUtf8", Place::file, [] { return nine_entries; }, 500, nullptr, zoe_first, not_utf8_folder},
+    {"grownPast16MiBWhileTheGameRunsIsLeftAlone", Place::file, [] { return nine_entries; }, 500, nullptr, nullptr,
+     grown_past_the_bound},
     // The file's current lines take the new entry, by the same rules.
     {"editedWhileTheGameRuns", Place::file, [] { return nine_entries; }, 500, nullptr,
      [] { return "1.    1000      Editor\r\n2.    500       Zoe\r\n" + below_a_new_line; }, edited_behind_its_back},

@@ -503,6 +503,39 @@ TEST(ScoreTableFileInPlace, aFailedRewriteInPlacePutsBackTheLongerOldFile)
     EXPECT_EQ(dir.read(table_file), TextLines::file_bytes(table.all()));
 }
 
+TEST(ScoreTableFileLongPath, aFolderWhosePathIsLongerThanAPathMayBeIsSavedBesideTheTableAsAnyOther)
+{
+    // The save works relative to the folder, so a folder deep enough that its path no longer
+    // fits in PATH_MAX still gets a temporary and a rename, never a silent rewrite in place.
+    TableFolder dir;
+    const QByteArray level(200, 'd');
+    int depth = 0;
+    for (; depth < 22; ++depth) {
+        ASSERT_EQ(::mkdir(level.constData(), 0700), 0);
+        ASSERT_EQ(::chdir(level.constData()), 0);
+    }
+    const auto climb_out = [&depth, &level] {
+        ::unlink(table_file.toLatin1().constData());
+        for (; depth > 0; --depth) {
+            if (::chdir("..") != 0 || ::rmdir(level.constData()) != 0) break;
+        }
+    };
+    QFile old_file(table_file);
+    ASSERT_TRUE(old_file.open(QIODevice::WriteOnly));
+    old_file.write("1.    300       Ada\r\n");
+    old_file.close();
+    struct stat before {};
+    ASSERT_EQ(::stat(table_file.toLatin1().constData(), &before), 0);
+    TextLines table = table_of(nine_entries);
+    EXPECT_NO_THROW(table.save_to_file(table_file));
+    struct stat after {};
+    EXPECT_EQ(::stat(table_file.toLatin1().constData(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino) << "rewritten in place";
+    EXPECT_EQ(TextLines::read_file(table_file).bytes, TextLines::file_bytes(table.all()));
+    climb_out();
+    EXPECT_EQ(depth, 0);
+}
+
 constexpr auto in_place = std::make_pair(SaveStep::temporary, EACCES);
 
 const SaveCase save_cases[] = {
