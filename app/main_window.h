@@ -64,7 +64,6 @@ public:
     bool board_ready() const { return board_ready_; }
 
 protected:
-    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -73,8 +72,6 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui;
     bool board_ready_ = false;
-    // Until the first activation, when the window manager's frame is known.
-    bool fit_once_framed_ = true;
 };
 
 extern TForm1* Form1;

@@ -6,6 +6,7 @@
 #include "engine/color_value.h"
 #include "engine/spielklasse.h"
 #include "engine/tmyimage.h"
+#include "fixtures/as_a_player.h"
 #include "fixtures/game_fixture.h"
 #include "fixtures/main_window_fixture.h"
 #include "fixtures/modal.h"
@@ -512,6 +513,7 @@ private:
 
 std::string read_only(const QString& path, bool directory, Afterwards& afterwards)
 {
+    also_as_a_player();
     auto locked = std::make_shared<Locked>(path, directory);
     if (!locked->lock()) return "running as root where the immutable attribute cannot be set: nothing makes it unwritable";
     afterwards.push_back([locked] { locked->unlock(); });
