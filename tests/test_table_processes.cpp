@@ -166,7 +166,9 @@ public:
         : Game(shared, folder, {QString::number(score), QString::number(step), QString::number(count), name})
     {
     }
-    Game(const SharedTable& shared, const QString& folder, const QStringList& arguments)
+    // `environment` ("NAME=value") goes over the game's usual one.
+    Game(const SharedTable& shared, const QString& folder, const QStringList& arguments,
+         const QStringList& environment = {})
     {
         QStringList command;
         // setpriv runs the game itself in its place, so that a kill reaches the game.
@@ -174,7 +176,8 @@ public:
             command << QStringLiteral("setpriv") << QStringLiteral("--reuid=%1").arg(player->pw_uid)
                     << QStringLiteral("--regid=%1").arg(player->pw_gid) << QStringLiteral("--clear-groups") << QStringLiteral("--");
         command << QStringLiteral("env") << QStringLiteral("HOME=") + shared.home() << QStringLiteral("QT_QPA_PLATFORM=offscreen")
-                << QStringLiteral("DBUS_SESSION_BUS_ADDRESS=disabled:") << QStringLiteral("XDG_RUNTIME_DIR=") + shared.home();
+                << QStringLiteral("DBUS_SESSION_BUS_ADDRESS=disabled:") << QStringLiteral("XDG_RUNTIME_DIR=") + shared.home()
+                << environment;
         command << QStringLiteral(ORBALO_TABLE_ENTRY) << arguments;
         process_.setWorkingDirectory(folder);
         process_.start(command.takeFirst(), command);
@@ -498,6 +501,34 @@ TEST_P(SessionEnded, withTheNameDialogOpenTheResultIsSavedWithTheNameTypedSoFarA
 }
 
 const EndCase end_cases[] = {{"byTheSessionsEnd", SIGHUP}, {"byARequestToStop", SIGTERM}};
+
+TEST(DisplayGone, withTheNameDialogOpenTheResultIsSavedWithTheNameTypedSoFarAndOneLineSaysSo)
+{
+    // Qt ends the program itself when its X connection breaks.
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) GTEST_SKIP() << "Xvfb is not installed";
+    SharedTable shared(Folder::writable);
+    shared.put(nine_entries);
+    QProcess server;
+    server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                                          QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                                          QStringLiteral("1024x768x24")});
+    while (!server.canReadLine() && server.waitForReadyRead(20000)) {}
+    const QByteArray display = server.readLine().trimmed();
+    ASSERT_FALSE(display.isEmpty()) << "Xvfb did not start";
+    {
+        Game game(shared, shared.folder(), {QStringLiteral("--asking-name"), QStringLiteral("500"), QStringLiteral("Zo")},
+                  {QStringLiteral("QT_QPA_PLATFORM=xcb"), QStringLiteral("DISPLAY=:") + QString::fromLatin1(display)});
+        server.kill();
+        server.waitForFinished(10000);
+        ASSERT_TRUE(game.process().waitForFinished(20000)) << "the game did not end";
+        EXPECT_EQ(shared.read(), entered(nine_entries, 500, QStringLiteral("Zo")));
+        QList<QByteArray> ours;
+        for (const QByteArray& line : game.errors().split('\n'))
+            if (line.startsWith("orbalo: ")) ours << line;
+        ASSERT_EQ(ours.size(), 1) << game.errors().toStdString();
+        EXPECT_TRUE(ours[0].endsWith("the high score was saved")) << ours[0].toStdString();
+    }
+}
 
 INSTANTIATE_TEST_SUITE_P(Signals, SessionEnded, ::testing::ValuesIn(end_cases),
                          [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
