@@ -35,7 +35,10 @@ bool holds_at_its_place(const TextLines& table, long long score, const QString& 
 
 // While another game holds the table's lock the window goes on painting and the balls on
 // moving; clicks and the program's own notifications wait for the save.
-void keep_painting() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers); }
+void keep_painting()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+}
 
 }  // namespace
 

@@ -15,7 +15,8 @@ class LibraryError : public std::runtime_error {
 public:
     LibraryError(const char* text, const QStringList& arguments) : LibraryError(text, arguments, text, arguments) {}
     // The English line may say more than the box, and in other words.
-    LibraryError(const char* text, const QStringList& arguments, const char* english, const QStringList& english_arguments)
+    LibraryError(const char* text, const QStringList& arguments, const char* english,
+                 const QStringList& english_arguments)
         : std::runtime_error(fill(QString::fromLatin1(english), english_arguments).toStdString()),
           message_(fill(QCoreApplication::translate("LibraryError", text), arguments))
     {
@@ -44,8 +45,8 @@ public:
     }
     // The box names the file; the line on standard error says why as well.
     FileOpenError(const QString& file_name, const FileResult& why)
-        : LibraryError(QT_TRANSLATE_NOOP("LibraryError", "Cannot open file %1"), {file_name}, "Cannot open file %1 (%2)",
-                       {file_name, why.english_reason()})
+        : LibraryError(QT_TRANSLATE_NOOP("LibraryError", "Cannot open file %1"), {file_name},
+                       "Cannot open file %1 (%2)", {file_name, why.english_reason()})
     {
     }
 };

@@ -70,7 +70,8 @@ int resolve(const QByteArray& path, Place& place)
             return 0;
         }
         QByteArray target(PATH_MAX, '\0');
-        const ssize_t length = ::readlinkat(folder.get(), name.constData(), target.data(), static_cast<size_t>(target.size()));
+        const ssize_t length =
+            ::readlinkat(folder.get(), name.constData(), target.data(), static_cast<size_t>(target.size()));
         if (length < 0) return errno;
         target.resize(length);
         Descriptor next(::openat(folder.get(), folder_part(target).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -109,10 +110,12 @@ void remove_leftover_temporaries(const Place& place)
         const QByteArray name(entry->d_name);
         if (!name.startsWith(prefix) || name.size() != prefix.size() + temporary_random) continue;
         const QByteArray random = name.mid(prefix.size());
-        if (!std::all_of(random.begin(), random.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+        if (!std::all_of(random.begin(), random.end(),
+                         [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
             continue;
         struct stat status {};
-        if (::fstatat(place.folder.get(), name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode))
+        if (::fstatat(place.folder.get(), name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(status.st_mode))
             ::unlinkat(place.folder.get(), name.constData(), 0);
     }
     ::closedir(listing);
@@ -133,7 +136,8 @@ int write_at(int fd, const QByteArray& bytes, off_t offset)
     if (const int error = injected(SaveStep::write)) return error;
     qsizetype done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::pwrite(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done), offset + done);
+        const ssize_t n =
+            ::pwrite(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done), offset + done);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return errno;
         if (n == 0) return EIO;
@@ -181,8 +185,10 @@ FileResult rewrite_in_place(Descriptor& file, const QByteArray& raw, const QByte
     const QByteArray seal = rewrite_journal::seal(copy_at, bytes);
     const auto take_back = [&](int cause) {
         FileResult failure = cannot_write(cause);
-        if (const int error = cut(fd, raw_length)) failure.restore_error = error;
-        else if (const int error = sync(fd)) failure.restore_error = error;
+        if (const int error = cut(fd, raw_length))
+            failure.restore_error = error;
+        else if (const int error = sync(fd))
+            failure.restore_error = error;
         // A seal that could not be cut off may still be read.
         failure.may_have_landed = failure.restore_error != 0;
         return failure;
@@ -212,7 +218,8 @@ int take_over_owner(int fd, const struct stat& old)
     if (const int error = injected(SaveStep::owner)) return error;
     struct stat made {};
     if (::fstat(fd, &made) != 0) return errno;
-    if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) && ::fchown(fd, old.st_uid, old.st_gid) != 0) return errno;
+    if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) && ::fchown(fd, old.st_uid, old.st_gid) != 0)
+        return errno;
     if (::fchmod(fd, old.st_mode & 07777) != 0) return errno;
     return 0;
 }
@@ -245,7 +252,8 @@ bool folder_refused(int error) { return error == EACCES || error == EPERM; }
 
 // Replaces the file at `place` (open as `old_file`, holding `raw` that reads as `old`; no
 // descriptor when there is no file) with `bytes`.
-FileResult replace(const Place& place, Descriptor& old_file, const QByteArray& raw, const QByteArray& old, const QByteArray& bytes)
+FileResult replace(const Place& place, Descriptor& old_file, const QByteArray& raw, const QByteArray& old,
+                   const QByteArray& bytes)
 {
     const bool exists = old_file.valid();
     struct stat owner {};
@@ -300,19 +308,18 @@ FileResult replace(const Place& place, Descriptor& old_file, const QByteArray& r
     return {};
 }
 
-// The save once the lock is held and the entry is no symlink.
-FileResult save_locked(const Place& place, bool exists, qint64 limit, const MergeIntoFile& merge)
+// The save once the lock is held; `entry` is what stands at the file's place (looked at
+// under the lock, no symlink), or none.
+FileResult save_locked(const Place& place, const struct stat* entry, qint64 limit, const MergeIntoFile& merge)
 {
     remove_leftover_temporaries(place);
     Descriptor file;
-    if (!exists) {
+    if (entry == nullptr) {
         const QByteArray bytes = merge(FileResult::failed(FileResult::Failure::cannot_open, ENOENT));
         return replace(place, file, {}, {}, bytes);
     }
     // Looked at before opening, so that no device is ever opened: opening one can wait or act.
-    struct stat status {};
-    if (::fstatat(place.folder.get(), place.name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0) return cannot_write(errno);
-    if (!S_ISREG(status.st_mode)) return FileResult::failed(FileResult::Failure::not_regular);
+    if (!S_ISREG(entry->st_mode)) return FileResult::failed(FileResult::Failure::not_regular);
     // Opened for writing here, so that a file the player may not write is left alone even
     // where the folder would let a rename replace it.
     int error = injected(SaveStep::open);
@@ -348,7 +355,7 @@ FileResult save_regular_file(const QString& path, qint64 limit, const MergeIntoF
         if (!exists && errno != ENOENT) return cannot_write(errno);
         // Made a link while this game waited: the lock belongs to the folder the link now leads to.
         if (exists && S_ISLNK(status.st_mode) && attempt < 3) continue;
-        return save_locked(place, exists, limit, merge);
+        return save_locked(place, exists ? &status : nullptr, limit, merge);
     }
 }
 

@@ -20,12 +20,16 @@ const char* const reason_context = "FileResult";
 const char* own_reason(FileResult::Failure failure)
 {
     switch (failure) {
-    case FileResult::Failure::not_regular: return QT_TRANSLATE_NOOP("FileResult", "not a regular file");
-    case FileResult::Failure::too_large: return QT_TRANSLATE_NOOP("FileResult", "too large");
-    case FileResult::Failure::busy: return QT_TRANSLATE_NOOP("FileResult", "another game is saving it");
-    case FileResult::Failure::owner:
-        return QT_TRANSLATE_NOOP("FileResult", "cannot keep the file's owner and permissions: %1");
-    default: return nullptr;
+        case FileResult::Failure::not_regular:
+            return QT_TRANSLATE_NOOP("FileResult", "not a regular file");
+        case FileResult::Failure::too_large:
+            return QT_TRANSLATE_NOOP("FileResult", "too large");
+        case FileResult::Failure::busy:
+            return QT_TRANSLATE_NOOP("FileResult", "another game is saving it");
+        case FileResult::Failure::owner:
+            return QT_TRANSLATE_NOOP("FileResult", "cannot keep the file's owner and permissions: %1");
+        default:
+            return nullptr;
     }
 }
 

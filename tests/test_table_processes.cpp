@@ -161,8 +161,7 @@ private:
 // that a kill reaches it).
 class Game {
 public:
-    Game(const SharedTable& shared, const QString& folder, long long score, int step,
-         int count, const QString& name)
+    Game(const SharedTable& shared, const QString& folder, long long score, int step, int count, const QString& name)
         : Game(shared, folder, {QString::number(score), QString::number(step), QString::number(count), name})
     {
     }
@@ -174,17 +173,20 @@ public:
         // setpriv runs the game itself in its place, so that a kill reaches the game.
         if (const passwd* player = player_account())
             command << QStringLiteral("setpriv") << QStringLiteral("--reuid=%1").arg(player->pw_uid)
-                    << QStringLiteral("--regid=%1").arg(player->pw_gid) << QStringLiteral("--clear-groups") << QStringLiteral("--");
-        command << QStringLiteral("env") << QStringLiteral("HOME=") + shared.home() << QStringLiteral("QT_QPA_PLATFORM=offscreen")
-                << QStringLiteral("DBUS_SESSION_BUS_ADDRESS=disabled:") << QStringLiteral("XDG_RUNTIME_DIR=") + shared.home()
-                << environment;
+                    << QStringLiteral("--regid=%1").arg(player->pw_gid) << QStringLiteral("--clear-groups")
+                    << QStringLiteral("--");
+        command << QStringLiteral("env") << QStringLiteral("HOME=") + shared.home()
+                << QStringLiteral("QT_QPA_PLATFORM=offscreen") << QStringLiteral("DBUS_SESSION_BUS_ADDRESS=disabled:")
+                << QStringLiteral("XDG_RUNTIME_DIR=") + shared.home() << environment;
         command << QStringLiteral(ORBALO_TABLE_ENTRY) << arguments;
         process_.setWorkingDirectory(folder);
         process_.start(command.takeFirst(), command);
-        while (!process_.canReadLine() && process_.waitForReadyRead(30000)) {}
+        while (!process_.canReadLine() && process_.waitForReadyRead(30000)) {
+        }
         const QByteArray line = process_.readLine();
         ready_ = line == "ready\n";
-        EXPECT_TRUE(ready_) << "the game said \"" << line.toStdString() << "\": " << process_.readAllStandardError().toStdString();
+        EXPECT_TRUE(ready_) << "the game said \"" << line.toStdString()
+                            << "\": " << process_.readAllStandardError().toStdString();
     }
     ~Game()
     {
@@ -204,8 +206,8 @@ public:
     void trace(const QStringList& options)
     {
         const QString pid = QString::number(process_.processId());
-        tracer_.start(QStringLiteral("strace"), QStringList{QStringLiteral("-f"), QStringLiteral("-qq")} << options
-                                                                << QStringLiteral("-p") << pid);
+        tracer_.start(QStringLiteral("strace"), QStringList{QStringLiteral("-f"), QStringLiteral("-qq")}
+                                                    << options << QStringLiteral("-p") << pid);
         QElapsedTimer clock;
         clock.start();
         while (clock.elapsed() < 20000) {
@@ -315,7 +317,8 @@ TEST_P(TableKilled, atEverySystemCallOfTheSaveTheTableReadsAsTheOldOrTheNewOne)
         fresh = !fresh;
         const QByteArray before = shared.read();
         const QByteArray after = entered(before, score, QStringLiteral("Kill"));
-        const QString inject = QStringLiteral("inject=%1:signal=KILL:when=%2").arg(QString::fromLatin1(name)).arg(count);
+        const QString inject =
+            QStringLiteral("inject=%1:signal=KILL:when=%2").arg(QString::fromLatin1(name)).arg(count);
         SCOPED_TRACE(inject.toStdString());
         Game game(shared, shared.folder(), score, 0, 1, QStringLiteral("Kill"));
         game.trace({QStringLiteral("-o"), QStringLiteral("/dev/null"), QStringLiteral("-e"), inject});
@@ -335,9 +338,11 @@ TEST_P(TableKilled, atEverySystemCallOfTheSaveTheTableReadsAsTheOldOrTheNewOne)
         game.go();
         ASSERT_TRUE(game.saved_all()) << game.errors().toStdString();
         EXPECT_EQ(shared.raw(), entered(before, score, QStringLiteral("Last")));
-        EXPECT_EQ(QDir(shared.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{table_file});
+        EXPECT_EQ(QDir(shared.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{table_file});
     }
-    std::printf("[ figures  ] %s: %zu system calls, %d kills, %d tables damaged\n", GetParam().name, calls.size(), kills, damaged);
+    std::printf("[ figures  ] %s: %zu system calls, %d kills, %d tables damaged\n", GetParam().name, calls.size(),
+                kills, damaged);
     EXPECT_GT(kills, static_cast<int>(calls.size()) / 2);
 }
 
@@ -407,8 +412,8 @@ TEST_P(TableSharedByGames, savingAtTheSameInstantLosesNoResultAndEveryGameSaysIt
         shared.put(nine_entries);
         std::vector<std::unique_ptr<Game>> games;
         for (int g = 0; g < c.games; ++g)
-            games.push_back(std::make_unique<Game>(shared, shared.folder(), 1000 + g, 0, 1,
-                                                   QStringLiteral("G%1").arg(g)));
+            games.push_back(
+                std::make_unique<Game>(shared, shared.folder(), 1000 + g, 0, 1, QStringLiteral("G%1").arg(g)));
         for (auto& game : games) game->go();
         for (auto& game : games) {
             if (!game->saved_all()) {
@@ -421,23 +426,22 @@ TEST_P(TableSharedByGames, savingAtTheSameInstantLosesNoResultAndEveryGameSaysIt
         const QByteArray now = shared.read();
         if (now != expected) {
             for (int g = std::max(0, c.games - table_entries); g < c.games; ++g)
-                if (!now.contains(build_score_line(1, 1000 + g, QStringLiteral("G%1").arg(g)).mid(2).toLatin1())) ++lost;
+                if (!now.contains(build_score_line(1, 1000 + g, QStringLiteral("G%1").arg(g)).mid(2).toLatin1()))
+                    ++lost;
             ADD_FAILURE() << "round " << round << ":\n" << now.toStdString();
         }
         EXPECT_EQ(shared.raw(), now) << "the rewrite was left unfinished";
     }
     std::printf("[ figures  ] %s: %d saves at once, %d rounds, %d failed, %d results lost\n", c.name, c.games, rounds,
                 failed, lost);
-    EXPECT_EQ(QDir(shared.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{table_file});
+    EXPECT_EQ(QDir(shared.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{table_file});
 }
 
 const ManyCase many_cases[] = {
-    {"twoGamesInAWritableFolder", Folder::writable, 2},
-    {"fiveGamesInAWritableFolder", Folder::writable, 5},
-    {"tenGamesInAWritableFolder", Folder::writable, 10},
-    {"twoGamesInAnUnwritableFolder", Folder::unwritable, 2},
-    {"fiveGamesInAnUnwritableFolder", Folder::unwritable, 5},
-    {"tenGamesInAnUnwritableFolder", Folder::unwritable, 10},
+    {"twoGamesInAWritableFolder", Folder::writable, 2},       {"fiveGamesInAWritableFolder", Folder::writable, 5},
+    {"tenGamesInAWritableFolder", Folder::writable, 10},      {"twoGamesInAnUnwritableFolder", Folder::unwritable, 2},
+    {"fiveGamesInAnUnwritableFolder", Folder::unwritable, 5}, {"tenGamesInAnUnwritableFolder", Folder::unwritable, 10},
 };
 
 INSTANTIATE_TEST_SUITE_P(AtOnce, TableSharedByGames, ::testing::ValuesIn(many_cases),
@@ -462,8 +466,8 @@ TEST(TableLinkedFromTwoFolders, gamesInBothFoldersSavingAtOnceLoseNoResultAndThe
         shared.put(nine_entries);
         std::vector<std::unique_ptr<Game>> games;
         for (int g = 0; g < 2 * per_folder; ++g)
-            games.push_back(std::make_unique<Game>(shared, folders[g % 2], 1000 + g, 0, 1,
-                                                   QStringLiteral("L%1").arg(g)));
+            games.push_back(
+                std::make_unique<Game>(shared, folders[g % 2], 1000 + g, 0, 1, QStringLiteral("L%1").arg(g)));
         for (auto& game : games) game->go();
         for (auto& game : games) EXPECT_TRUE(game->saved_all()) << game->errors().toStdString();
         QByteArray expected = nine_entries;
@@ -471,7 +475,8 @@ TEST(TableLinkedFromTwoFolders, gamesInBothFoldersSavingAtOnceLoseNoResultAndThe
         EXPECT_EQ(shared.read(), expected) << "round " << round;
     }
     for (const QString& folder : folders) EXPECT_TRUE(QFileInfo(QDir(folder).filePath(table_file)).isSymLink());
-    EXPECT_EQ(QDir(shared.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{table_file});
+    EXPECT_EQ(QDir(shared.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{table_file});
 }
 
 struct EndCase {
@@ -494,10 +499,12 @@ TEST_P(SessionEnded, withTheNameDialogOpenTheResultIsSavedWithTheNameTypedSoFarA
     EXPECT_EQ(shared.read(), entered(nine_entries, 500, QStringLiteral("Zo")));
     QList<QByteArray> lines = game.errors().split('\n');
     lines.removeAll(QByteArray());
-    lines.erase(std::remove_if(lines.begin(), lines.end(), [](const QByteArray& line) { return line.startsWith("QStandardPaths"); }),
+    lines.erase(std::remove_if(lines.begin(), lines.end(),
+                               [](const QByteArray& line) { return line.startsWith("QStandardPaths"); }),
                 lines.end());
     ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
-    EXPECT_TRUE(lines[0].startsWith("orbalo: ") && lines[0].endsWith("the high score was saved")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].startsWith("orbalo: ") && lines[0].endsWith("the high score was saved"))
+        << lines[0].toStdString();
 }
 
 const EndCase end_cases[] = {{"byTheSessionsEnd", SIGHUP}, {"byARequestToStop", SIGTERM}};
@@ -509,14 +516,16 @@ TEST(DisplayGone, withTheNameDialogOpenTheResultIsSavedWithTheNameTypedSoFarAndO
     SharedTable shared(Folder::writable);
     shared.put(nine_entries);
     QProcess server;
-    server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                                          QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                                          QStringLiteral("1024x768x24")});
-    while (!server.canReadLine() && server.waitForReadyRead(20000)) {}
+    server.start(QStringLiteral("Xvfb"),
+                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                  QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x768x24")});
+    while (!server.canReadLine() && server.waitForReadyRead(20000)) {
+    }
     const QByteArray display = server.readLine().trimmed();
     ASSERT_FALSE(display.isEmpty()) << "Xvfb did not start";
     {
-        Game game(shared, shared.folder(), {QStringLiteral("--asking-name"), QStringLiteral("500"), QStringLiteral("Zo")},
+        Game game(shared, shared.folder(),
+                  {QStringLiteral("--asking-name"), QStringLiteral("500"), QStringLiteral("Zo")},
                   {QStringLiteral("QT_QPA_PLATFORM=xcb"), QStringLiteral("DISPLAY=:") + QString::fromLatin1(display)});
         server.kill();
         server.waitForFinished(10000);
