@@ -1046,17 +1046,34 @@ TEST_F(TableSave, aTableThatIsASymlinkKeepsTheLinkAndItsTargetGetsTheNewTable)
               QStringList{QStringLiteral("scores")});
 }
 
-TEST_F(TableSave, aTableWithALineOfAMegabyteOpensItsWindowWithinASecond)
+QByteArray sixteen_mebibytes_of_lines()
 {
-    dir.write(table_file, with_first("1.    300       " + QByteArray(1024 * 1024, 'x')));
+    QByteArray bytes = text_of_a_megabyte();
+    while (bytes.size() < 16 * 1024 * 1024) bytes += bytes;
+    return bytes.left(16 * 1024 * 1024);
+}
+
+TEST_F(TableSave, theLargestTablesAreReadAndShownInTheirWindowWithinASecond)
+{
+    // What the game does with the table at its start and after each save: read it, put it into
+    // the window's list, show the window.
+    const std::vector<std::pair<const char*, QByteArray>> tables = {
+        {"a line of a megabyte", with_first("1.    300       " + QByteArray(1024 * 1024, 'x'))},
+        {"sixteen megabytes of lines", sixteen_mebibytes_of_lines()}};
+    dir.write(table_file, nine_entries);
     start();
-    QElapsedTimer clock;
-    clock.start();
     answers.otherwise([](QWidget* window) { press_default(window); });
-    Form1->HighsClick();
-    EXPECT_LT(clock.elapsed(), 1000);
-    EXPECT_EQ(answers.windows_seen(), QStringList{QStringLiteral("THighscores")});
-    EXPECT_EQ(Highscores->table().line(0).size(), 16 + 1024 * 1024) << "the table itself was cut";
+    for (const auto& [name, bytes] : tables) {
+        dir.write(table_file, bytes);
+        QElapsedTimer clock;
+        clock.start();
+        Highscores->table().load_from_file(table_file);
+        Form1->HighsClick();
+        EXPECT_LT(clock.elapsed(), 1000) << name;
+        EXPECT_EQ(TextLines::file_bytes(Highscores->table().all()).size(), bytes.size() + (bytes.endsWith('\n') ? 0 : 2))
+            << name << ": the table itself was cut";
+    }
+    EXPECT_EQ(answers.windows_seen(), (QStringList{QStringLiteral("THighscores"), QStringLiteral("THighscores")}));
 }
 
 // Two games in one folder, each a process of its own
