@@ -44,17 +44,19 @@ void TextLines::set_line(int index, const QString& text)
 
 QStringList TextLines::split_lines(const QByteArray& bytes)
 {
-    const QString text = QString::fromLatin1(bytes);
+    // Byte by byte: in Latin-1 each byte is one character, so each line is made once.
     QStringList result;
+    const char* const data = bytes.constData();
+    const qsizetype size = bytes.size();
     qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c != QLatin1Char('\r') && c != QLatin1Char('\n')) continue;
-        result.append(text.mid(start, i - start));
-        if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) ++i;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char c = data[i];
+        if (c != '\r' && c != '\n') continue;
+        result.append(QString::fromLatin1(data + start, i - start));
+        if (c == '\r' && i + 1 < size && data[i + 1] == '\n') ++i;
         start = i + 1;
     }
-    if (start < text.size()) result.append(text.mid(start));
+    if (start < size) result.append(QString::fromLatin1(data + start, size - start));
     return result;
 }
 

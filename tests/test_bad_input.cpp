@@ -1068,8 +1068,9 @@ TEST_F(TableSave, theLargestTablesAreReadAndShownInTheirWindowWithinASecond)
         QElapsedTimer clock;
         clock.start();
         Highscores->table().load_from_file(table_file);
+        const qint64 read_ms = clock.elapsed();
         Form1->HighsClick();
-        EXPECT_LT(clock.elapsed(), 1000) << name;
+        EXPECT_LT(clock.elapsed(), 1000) << name << ": read in " << read_ms << " ms";
         EXPECT_EQ(TextLines::file_bytes(Highscores->table().all()).size(), bytes.size() + (bytes.endsWith('\n') ? 0 : 2))
             << name << ": the table itself was cut";
     }
