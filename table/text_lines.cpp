@@ -5,6 +5,36 @@
 #include "table/locked_save.h"
 #include "table/rewrite_journal.h"
 
+#include <QByteArrayView>
+#include <QStringDecoder>
+
+#include <algorithm>
+
+namespace {
+
+// The one place that knows the file's encoding. Tables have always been Latin-1, one byte a
+// character, and every one of them stays so; a name that Latin-1 cannot hold ("Łukasz") makes
+// the whole file UTF-8.
+QString decode(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    const QString text = utf8.decode(bytes);
+    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+}
+
+// Latin-1 whenever the text fits it and those bytes do not happen to form UTF-8 ("Ã©" would
+// read back as "é"); UTF-8 otherwise.
+QByteArray encode(const QString& text)
+{
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0xFF; })) {
+        QByteArray latin1 = text.toLatin1();
+        if (decode(latin1) == text) return latin1;
+    }
+    return text.toUtf8();
+}
+
+}  // namespace
+
 QString TextLines::line(int index) const
 {
     return index >= 0 && index < count() ? lines_[index] : QString();
@@ -44,19 +74,17 @@ void TextLines::set_line(int index, const QString& text)
 
 QStringList TextLines::split_lines(const QByteArray& bytes)
 {
-    // Byte by byte: in Latin-1 each byte is one character, so each line is made once.
+    const QString text = decode(bytes);
     QStringList result;
-    const char* const data = bytes.constData();
-    const qsizetype size = bytes.size();
     qsizetype start = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        const char c = data[i];
-        if (c != '\r' && c != '\n') continue;
-        result.append(QString::fromLatin1(data + start, i - start));
-        if (c == '\r' && i + 1 < size && data[i + 1] == '\n') ++i;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n')) continue;
+        result.append(text.mid(start, i - start));
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) ++i;
         start = i + 1;
     }
-    if (start < size) result.append(QString::fromLatin1(data + start, size - start));
+    if (start < text.size()) result.append(text.mid(start));
     return result;
 }
 
@@ -78,9 +106,9 @@ QByteArray TextLines::load_from_file(const QString& file_name)
 
 QByteArray TextLines::file_bytes(const QStringList& lines)
 {
-    QByteArray bytes;
-    for (const QString& text : lines) bytes += text.toLatin1() + "\r\n";
-    return bytes;
+    QString text;
+    for (const QString& line : lines) text += line + QLatin1String("\r\n");
+    return encode(text);
 }
 
 void TextLines::save_to_file(const QString& file_name) const
