@@ -185,10 +185,9 @@ FileResult rewrite_in_place(Descriptor& file, const QByteArray& raw, const QByte
     const QByteArray seal = rewrite_journal::seal(copy_at, bytes);
     const auto take_back = [&](int cause) {
         FileResult failure = cannot_write(cause);
-        if (const int error = cut(fd, raw_length))
-            failure.restore_error = error;
-        else if (const int error = sync(fd))
-            failure.restore_error = error;
+        int error = cut(fd, raw_length);
+        if (!error) error = sync(fd);
+        failure.restore_error = error;
         // A seal that could not be cut off may still be read.
         failure.may_have_landed = failure.restore_error != 0;
         return failure;
