@@ -1,6 +1,7 @@
 // The high-score table as games on a player's machine share it: real processes, as the player
 // (nobody, when the tests run as root), killed at every system call of a save or at random,
 // many of them saving at once, in a folder they may write and in one they may not.
+#include "fixtures/main_window_fixture.h"
 #include "table/score_table.h"
 #include "table/text_lines.h"
 
@@ -30,17 +31,6 @@
 namespace {
 
 const QString table_file = QStringLiteral("back0001.bmp");
-
-const QByteArray nine_entries =
-    "1.    300       Ada\r\n"
-    "2.    240       Basil\r\n"
-    "3.    180       Clara\r\n"
-    "4.    120       Dmitri\r\n"
-    "5.    90        Elsie\r\n"
-    "6.    60        Felix\r\n"
-    "7.    30        Greta\r\n"
-    "8.    15        Hugo\r\n"
-    "9.    6         Iris\r\n";
 
 // Entries with long names, so that a table with a new result, whose old ninth line drops out,
 // is shorter than the old one: a rewrite in place must then cut the file, and a kill before
