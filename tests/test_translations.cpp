@@ -318,7 +318,7 @@ TEST_F(LanguageFixture, anErrorBoxNamesTheFileInThePlayersLanguageWhileStandardE
               QStringLiteral("Die Datei a%2b.bmp kann nicht geschrieben werden (ein anderes Spiel speichert sie gerade)"));
 }
 
-class ScreenReaderLanguage : public LanguageFixture, public ::testing::WithParamInterface<std::array<const char*, 5>> {};
+class ScreenReaderLanguage : public LanguageFixture, public ::testing::WithParamInterface<std::array<const char*, 7>> {};
 
 TEST_P(ScreenReaderLanguage, theScreenReaderHearsTheBoardInThePlayersLanguage)
 {
@@ -337,18 +337,31 @@ TEST_P(ScreenReaderLanguage, theScreenReaderHearsTheBoardInThePlayersLanguage)
     for (int i = 0; i < 50 && reader.announcement().isEmpty(); ++i) QTest::qWait(10);
     EXPECT_EQ(reader.announcement(), QString::fromUtf8(c[3]));
     EXPECT_EQ(reader.score_name(), QString::fromUtf8(c[4]));
+    // The walk and the next balls name each ball once, the colour agreeing with it.
+    Form1->engine->events->ball_arrived(0, 1);
+    for (int i = 0; i < 50 && reader.announcement() == QString::fromUtf8(c[3]); ++i) QTest::qWait(10);
+    EXPECT_EQ(reader.announcement(), QString::fromUtf8(c[5]));
+    Form1->engine->preview = {1, 2, 3};
+    reader.tell_preview();
+    for (int i = 0; i < 50 && reader.announcement() == QString::fromUtf8(c[5]); ++i) QTest::qWait(10);
+    EXPECT_EQ(reader.announcement(), QString::fromUtf8(c[6]));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Translations, ScreenReaderLanguage,
     ::testing::Values(
-        std::array<const char*, 5>{"de", "rote Kugel, Zeile 1, Spalte 1", "leer, Zeile 1, Spalte 2",
-                                   "Zeile 5, Spalte 5 ist nicht erreichbar.", "Punktestand 0"},
-        std::array<const char*, 5>{"fr", "boule rouge, ligne 1, colonne 1", "vide, ligne 1, colonne 2",
-                                   "La case ligne 5, colonne 5 est inaccessible.", "Score 0"},
-        std::array<const char*, 5>{"pl", "czerwona kula, wiersz 1, kolumna 1", "puste pole, wiersz 1, kolumna 2",
-                                   "Nie można dotrzeć do pola wiersz 5, kolumna 5.", "Wynik 0"}),
-    [](const ::testing::TestParamInfo<std::array<const char*, 5>>& info) { return std::string(info.param[0]); });
+        std::array<const char*, 7>{"de", "rote Kugel, Zeile 1, Spalte 1", "leer, Zeile 1, Spalte 2",
+                                   "Zeile 5, Spalte 5 ist nicht erreichbar.", "Punktestand 0",
+                                   "rote Kugel nach Zeile 1, Spalte 1.",
+                                   "Als Nächstes: eine rote Kugel, eine grüne Kugel und eine blaue Kugel."},
+        std::array<const char*, 7>{"fr", "boule rouge, ligne 1, colonne 1", "vide, ligne 1, colonne 2",
+                                   "La case ligne 5, colonne 5 est inaccessible.", "Score 0",
+                                   "boule rouge à la ligne 1, colonne 1.", "Boules suivantes\u00a0: rouge, verte et bleue."},
+        std::array<const char*, 7>{"pl", "czerwona kula, wiersz 1, kolumna 1", "puste pole, wiersz 1, kolumna 2",
+                                   "Nie można dotrzeć do pola wiersz 5, kolumna 5.", "Wynik 0",
+                                   "czerwona kula przesunięta na pole wiersz 1, kolumna 1.",
+                                   "Następne: czerwona kula, zielona kula i niebieska kula."}),
+    [](const ::testing::TestParamInfo<std::array<const char*, 7>>& info) { return std::string(info.param[0]); });
 
 // The program's own reasons for a failed save, inside the box's translated sentence
 

@@ -12,7 +12,7 @@
     <name>BoardAccessibility</name>
     <message>
         <source>%1 ball to %2.</source>
-        <translation>%1 Kugel nach %2.</translation>
+        <translation>%1 nach %2.</translation>
     </message>
     <message>
         <source>Score %1.</source>
@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>Next balls: %1, %2, %3.</source>
-        <translation>Als Nächstes: eine %1, eine %2 und eine %3 Kugel.</translation>
+        <translation>Als Nächstes: eine %1, eine %2 und eine %3.</translation>
     </message>
     <message>
         <source>red</source>

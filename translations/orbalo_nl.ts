@@ -12,7 +12,7 @@
     <name>BoardAccessibility</name>
     <message>
         <source>%1 ball to %2.</source>
-        <translation>%1 bal naar %2.</translation>
+        <translation>%1 naar %2.</translation>
     </message>
     <message>
         <source>Score %1.</source>
@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>Next balls: %1, %2, %3.</source>
-        <translation>Hierna: een %1, een %2 en een %3 bal.</translation>
+        <translation>Hierna: een %1, een %2 en een %3.</translation>
     </message>
     <message>
         <source>red</source>

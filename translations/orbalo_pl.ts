@@ -12,7 +12,7 @@
     <name>BoardAccessibility</name>
     <message>
         <source>%1 ball to %2.</source>
-        <translation>%1 kula przesunięta na pole %2.</translation>
+        <translation>%1 przesunięta na pole %2.</translation>
     </message>
     <message>
         <source>Score %1.</source>
@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>Next balls: %1, %2, %3.</source>
-        <translation>Następne kule: %1, %2 i %3.</translation>
+        <translation>Następne: %1, %2 i %3.</translation>
     </message>
     <message>
         <source>red</source>
