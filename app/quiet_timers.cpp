@@ -12,7 +12,8 @@
 bool anything_moves(const Spielklasse& game)
 {
     const bool growing = std::any_of(game.spawned.begin() + 1, game.spawned.end(),
-                                     [](int cell) { return cell != Spielklasse::no_cell; });
+                                     [](int cell) { return cell != Spielklasse::no_cell; }) ||
+                         !game.spawned_earlier.empty();
     return game.selected != nullptr || game.moving || growing || game.vanishing.not_empty();
 }
 

@@ -46,10 +46,11 @@ int run_orbalo(int argc, char** argv)
     install_translations_from_environment();
     app.set_title(game_name(), game_title());
     belong_to_desktop_entry();
-    // A window that cannot be built (the high-score table missing, say) ends the program
-    // after its error box, before the main window is ever shown.
+    // A window that cannot be built (the high-score table missing, or a board without the
+    // picture of its empty cell) ends the program after its error box, before the main
+    // window is ever shown.
     try {
-        app.create_form(Form1);
+        app.create_main_form(Form1);
         app.create_form(about_box);
         app.create_form(help_box);
         app.create_form(Highscores);

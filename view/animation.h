@@ -9,3 +9,8 @@ void animate_selected(Spielklasse& game);
 void animate_spawned(Spielklasse& game);
 // Removed balls shrink one frame per tick and leave an empty cell.
 void animate_vanishing(Spielklasse& game);
+// Each animation finishes a step whose picture cannot be shown (a bounce ends its selection,
+// a growth settles, a shrink empties its cell) and then raises the first such failure.
+
+// The highlight tick: the three animations in their order, all three even when one fails.
+void highlight_tick(Spielklasse& game);
