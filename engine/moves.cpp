@@ -15,7 +15,8 @@ void Spielklasse::field_clicked(TMyImage* clicked)
         return;
     }
     if (clicked->value != color_value::empty) {
-        set_field(selected->Tag, color_value::base_of(selected->value));
+        // The bounce stops; a ball still growing in does not bounce and grows on.
+        if (!growing(selected->Tag)) set_field(selected->Tag, color_value::base_of(selected->value));
         selected = clicked;
         return;
     }
