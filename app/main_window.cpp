@@ -14,6 +14,7 @@
 #include "dialogs/hscores.h"
 #include "engine/score_table.h"
 #include "engine/spielklasse.h"
+#include "engine/tmyimage.h"
 #include "platform/error_report.h"
 #include "platform/handler.h"
 #include "platform/screen_fit.h"
@@ -75,7 +76,7 @@ void TForm1::init()
 {
     place_window(*this, QPoint(300, 100));
     keep_on_screen(this);
-    engine = std::make_unique<Spielklasse>(this, 9, 9);
+    engine = std::make_unique<Spielklasse>(this, board_side, board_side);
     score_counter = create_score_counter(ui->client);
     game_over_dialog = new TDlg(this);
     create_board_sprites(ui->client, engine.get());

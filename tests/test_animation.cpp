@@ -1,6 +1,6 @@
 // The highlight tick's three animations: the frame sequences of bounce, growth and shrinking.
-#include "engine/board_text.h"
 #include "engine/tmyimage.h"
+#include "fixtures/board_text.h"
 #include "fixtures/first_board.h"
 #include "fixtures/game_fixture.h"
 

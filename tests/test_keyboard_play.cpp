@@ -1,9 +1,9 @@
 // Keyboard play: the frame the arrow keys move over the board, and Space and Enter clicking under it.
 #include "app/main_window.h"
 #include "dialogs/about.h"
-#include "engine/board_text.h"
 #include "engine/spielklasse.h"
 #include "engine/tmyimage.h"
+#include "fixtures/board_text.h"
 #include "fixtures/game_fixture.h"
 #include "fixtures/main_window_fixture.h"
 #include "fixtures/modal.h"

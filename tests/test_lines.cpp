@@ -1,6 +1,6 @@
 // Lines of five or more through a resting ball: what goes, in which order, and for how many points.
-#include "engine/board_text.h"
 #include "engine/tmyimage.h"
+#include "fixtures/board_text.h"
 #include "fixtures/game_fixture.h"
 #include "view/lcd.h"
 

@@ -3,16 +3,16 @@
 #include "app/title.h"
 #include "dialogs/about.h"
 #include "dialogs/game_over.h"
-#include "engine/board_text.h"
 #include "engine/color_value.h"
 #include "engine/spielklasse.h"
 #include "engine/tmyimage.h"
-#include "platform/ttimer.h"
+#include "fixtures/board_text.h"
 #include "fixtures/first_board.h"
 #include "fixtures/game_fixture.h"
 #include "fixtures/main_window_fixture.h"
 #include "fixtures/modal.h"
 #include "platform/library_error.h"
+#include "platform/ttimer.h"
 #include "view/lcd.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 // A robot player: whole games through the real click and tick handlers, the board checked after every tick.
-#include "engine/board_text.h"
 #include "engine/color_value.h"
 #include "engine/random_source.h"
 #include "engine/tmyimage.h"
+#include "fixtures/board_text.h"
 #include "fixtures/game_fixture.h"
 #include "fixtures/robot.h"
 

@@ -1,7 +1,7 @@
 // The random source and spawning: the generator's numbers, the first balls, the preview and the ring.
-#include "engine/board_text.h"
 #include "engine/random_source.h"
 #include "engine/tmyimage.h"
+#include "fixtures/board_text.h"
 #include "fixtures/first_board.h"
 #include "fixtures/game_fixture.h"
 
