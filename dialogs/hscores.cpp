@@ -4,9 +4,9 @@
 #include "ui_hscores.h"
 
 #include "dialogs/designed_form.h"
-#include "engine/score_table.h"
-#include "platform/library_error.h"
-#include "platform/regular_file.h"
+#include "table/library_error.h"
+#include "table/regular_file.h"
+#include "table/score_table.h"
 
 #include <QLockFile>
 

@@ -1,8 +1,8 @@
 // The high-score window: the table of the nine best results, read from its file at start-up.
 #pragma once
 
-#include "platform/text_lines.h"
 #include "platform/tform.h"
+#include "table/text_lines.h"
 
 #include <QByteArray>
 #include <QString>

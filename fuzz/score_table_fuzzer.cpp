@@ -4,9 +4,9 @@
 // in UTF-8 as the player might type it, and then the table file's bytes. Each run does what
 // the end of a game does with them, saves the table, reads it back and checks what the
 // table's rules promise; a broken promise aborts, so libFuzzer keeps the input.
-#include "engine/score_table.h"
-#include "platform/library_error.h"
-#include "platform/text_lines.h"
+#include "table/library_error.h"
+#include "table/score_table.h"
+#include "table/text_lines.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,8 +1,8 @@
 // Reading a bitmap file by its bare name from the current directory.
 #include "platform/bitmap.h"
 
-#include "platform/library_error.h"
-#include "platform/regular_file.h"
+#include "table/library_error.h"
+#include "table/regular_file.h"
 
 #include <QtEndian>
 

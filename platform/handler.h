@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/error_report.h"
-#include "platform/library_error.h"
+#include "table/library_error.h"
 
 #include <exception>
 #include <optional>

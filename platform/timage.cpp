@@ -3,7 +3,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/handler.h"
-#include "platform/library_error.h"
+#include "table/library_error.h"
 
 #include <QEvent>
 #include <QMouseEvent>

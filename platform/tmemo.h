@@ -1,7 +1,7 @@
 // A read-only multi-line text area whose content is a line list.
 #pragma once
 
-#include "platform/text_lines.h"
+#include "table/text_lines.h"
 
 #include <QPlainTextEdit>
 

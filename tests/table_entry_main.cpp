@@ -3,7 +3,7 @@
 // enters `count` results of `score`, `score` + `step`, ... under `name` and exits 0, or 1 with
 // the error on stderr.
 #include "dialogs/hscores.h"
-#include "platform/library_error.h"
+#include "table/library_error.h"
 
 #include <QApplication>
 

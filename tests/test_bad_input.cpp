@@ -3,7 +3,6 @@
 #include "dialogs/enter_name.h"
 #include "dialogs/hscores.h"
 #include "engine/color_value.h"
-#include "engine/score_table.h"
 #include "engine/spielklasse.h"
 #include "engine/tmyimage.h"
 #include "fixtures/board_text.h"
@@ -11,10 +10,11 @@
 #include "fixtures/main_window_fixture.h"
 #include "fixtures/modal.h"
 #include "platform/handler.h"
-#include "platform/library_error.h"
-#include "platform/regular_file.h"
-#include "platform/text_lines.h"
 #include "platform/timage.h"
+#include "table/library_error.h"
+#include "table/regular_file.h"
+#include "table/score_table.h"
+#include "table/text_lines.h"
 #include "view/lcd.h"
 
 #include <QDir>

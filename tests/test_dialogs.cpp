@@ -4,11 +4,11 @@
 #include "dialogs/game_over.h"
 #include "dialogs/help.h"
 #include "dialogs/hscores.h"
-#include "platform/library_error.h"
-#include "platform/timage.h"
-#include "platform/tmemo.h"
 #include "fixtures/modal.h"
 #include "fixtures/working_directory.h"
+#include "platform/timage.h"
+#include "platform/tmemo.h"
+#include "table/library_error.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -11,8 +11,8 @@
 #include "fixtures/game_fixture.h"
 #include "fixtures/main_window_fixture.h"
 #include "fixtures/modal.h"
-#include "platform/library_error.h"
 #include "platform/ttimer.h"
+#include "table/library_error.h"
 #include "view/lcd.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 // The high-score table's line layout, the insertion of a new result, and the table file's round trips.
-#include "engine/score_table.h"
-#include "platform/library_error.h"
-#include "platform/regular_file.h"
-#include "platform/text_lines.h"
+#include "table/library_error.h"
+#include "table/regular_file.h"
+#include "table/score_table.h"
+#include "table/text_lines.h"
 
 #include <QDir>
 #include <QFile>

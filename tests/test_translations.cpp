@@ -11,9 +11,9 @@
 #include "fixtures/main_window_fixture.h"
 #include "fixtures/modal.h"
 #include "platform/handler.h"
-#include "platform/library_error.h"
 #include "platform/tmemo.h"
 #include "platform/translations.h"
+#include "table/library_error.h"
 #include "view/board_accessible.h"
 
 #include <QAction>

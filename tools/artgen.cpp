@@ -1,8 +1,8 @@
 // artgen: renders every picture of Orbalo (tiles, balls, digits, window art) and the initial score table.
 #include "engine/color_value.h"
-#include "engine/score_table.h"
-#include "platform/library_error.h"
-#include "platform/text_lines.h"
+#include "table/library_error.h"
+#include "table/score_table.h"
+#include "table/text_lines.h"
 #include "tools/ball_painting.h"
 
 #include <QColor>

@@ -1,7 +1,7 @@
 // The layout of a high-score table line: reading its score, building a new line, making room for it.
 #pragma once
 
-#include "platform/text_lines.h"
+#include "table/text_lines.h"
 
 #include <QString>
 

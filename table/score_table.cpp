@@ -1,5 +1,5 @@
 // The layout of a high-score table line: reading its score, building a new line, making room for it.
-#include "engine/score_table.h"
+#include "table/score_table.h"
 
 #include <QStringView>
 

@@ -1,5 +1,5 @@
 // Reading and replacing regular files only: never blocking on what is not one, never reading without bound.
-#include "platform/regular_file.h"
+#include "table/regular_file.h"
 
 #include <QFile>
 

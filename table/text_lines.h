@@ -1,7 +1,7 @@
 // The line list of a text area: read, insert, delete, clear, append, load from and save to a file.
 #pragma once
 
-#include "platform/regular_file.h"
+#include "table/regular_file.h"
 
 #include <QString>
 #include <QStringList>

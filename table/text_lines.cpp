@@ -1,7 +1,7 @@
 // The line list of a text area: read, insert, delete, clear, append, load from and save to a file.
-#include "platform/text_lines.h"
+#include "table/text_lines.h"
 
-#include "platform/library_error.h"
+#include "table/library_error.h"
 
 namespace {
 
