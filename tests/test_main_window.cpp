@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QTest>
+#include <QWindow>
 
 #include <set>
 #include <vector>
@@ -277,13 +278,17 @@ TEST_F(MainWindow, quitWorksWhileAnErrorBoxIsOpen)
     ModalAnswers answers;
     bool quit_while_open = false;
     answers.then([&](QWidget* box) {
+        // Clicked through the window, as the window system delivers a click, so that a window
+        // blocked by the box would not see it.
         QMenuBar* bar = Form1->menuBar();
         QAction* game = bar->actions().value(0);
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(game).center());
+        const QPoint on_game = bar->mapTo(Form1, bar->actionGeometry(game).center());
+        QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {}, on_game);
         QMenu* menu = game->menu();
         for (int i = 0; i < 50 && !menu->isVisible(); ++i) wait_ms(10);
         QAction* quit = menu_item(QStringLiteral("&Game"), QStringLiteral("&Quit"));
-        if (menu->isVisible()) QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(quit).center());
+        if (menu->isVisible())
+            QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, menu->actionGeometry(quit).center());
         wait_ms(50);
         quit_while_open = !Form1->isVisible();
         if (box->isVisible()) press_default(box);
