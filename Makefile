@@ -23,15 +23,15 @@ run: deps configure
 	@scripts/prepare-run-dir assets $(BUILD)/run
 	cd $(BUILD)/run && ../orbalo
 
-# The sanitizer build and its tests first, so that ctest's summary closes the output. The minute
-# of fuzzing is one of ctest's tests (the first it starts), run beside the others.
+# The sanitizer build and its tests first, so that ctest's summary closes the output; a failure
+# there does not stop ctest's run, and either fails the whole. The minute of fuzzing is one of
+# ctest's tests (the first it starts), run beside the others. No process may outlive the run.
 test: deps build
-	@scripts/test-sanitized
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@scripts/leaves-no-process scripts/test $(BUILD)
 
-# The Debian package orbalo_<version>_amd64.deb, in $(BUILD).
-deb: deps build
-	@cd $(BUILD) && cpack
+# The Debian package orbalo_<version>_amd64.deb, in $(BUILD), built by dpkg-buildpackage from a copy of the sources.
+deb: deps
+	@scripts/build-deb $(BUILD)
 
 bench: deps build
 	@scripts/bench $(BUILD)

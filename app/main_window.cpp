@@ -17,7 +17,6 @@
 #include "platform/error_report.h"
 #include "platform/handler.h"
 #include "platform/screen_fit.h"
-#include "platform/tform.h"
 #include "platform/ttimer.h"
 #include "table/score_table.h"
 #include "view/animation.h"
@@ -42,6 +41,7 @@ TForm1::TForm1(QWidget* owner) : QMainWindow(owner), ui(std::make_unique<Ui::TFo
     // A window of fixed size can be minimised and closed, but there is nothing to maximise.
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    keep_on_screen_when_shown(this);
     QFont label_font(QStringLiteral("Arial"));
     label_font.setPixelSize(16);
     ui->incoming->setFont(label_font);
@@ -75,7 +75,6 @@ TForm1::~TForm1()
 void TForm1::init()
 {
     place_window(*this, QPoint(300, 100));
-    keep_on_screen(this);
     engine = std::make_unique<Spielklasse>(this, board_side, board_side);
     score_counter = create_score_counter(ui->client);
     game_over_dialog = new TDlg(this);
@@ -149,15 +148,6 @@ void TForm1::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::PaletteChange) show_label_in_theme();
     QMainWindow::changeEvent(event);
-}
-
-bool TForm1::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate && fit_once_framed_) {
-        fit_once_framed_ = false;
-        keep_on_screen(this);
-    }
-    return QMainWindow::event(event);
 }
 
 

@@ -65,7 +65,6 @@ public:
     bool board_ready() const { return board_ready_; }
 
 protected:
-    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -76,8 +75,6 @@ private:
     bool board_ready_ = false;
     // Set by Quit and the close button: a game end still under way opens no more windows.
     bool closing_ = false;
-    // Until the first activation, when the window manager's frame is known.
-    bool fit_once_framed_ = true;
 };
 
 extern TForm1* Form1;

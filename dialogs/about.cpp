@@ -46,6 +46,9 @@ Tabout_box::Tabout_box(QWidget* owner) : TForm(owner), ui(std::make_unique<Ui::T
     ui->ScrollBox1Contents->resize(inner_width, ui->ScrollBox1Contents->height());
     ui->Memo1->resize(inner_width, ui->Memo1->height());
     connect(ui->OKBtn, &QPushButton::clicked, this, &Tabout_box::OKBtnClick);
+    // Where each activation puts it, already before it is first shown: a window that the
+    // window system maps in one place and the program then moves is seen to jump.
+    set_position(300, 100);
 }
 
 Tabout_box::~Tabout_box() = default;

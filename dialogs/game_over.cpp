@@ -4,6 +4,7 @@
 #include "ui_game_over.h"
 
 #include "dialogs/designed_form.h"
+#include "platform/screen_fit.h"
 
 #include <QScreen>
 

@@ -21,7 +21,7 @@ configure_file(${PROJECT_SOURCE_DIR}/packaging/orbalo ${PROJECT_BINARY_DIR}/pack
 
 # The icon is painted at build time, at every size so that none is scaled.
 add_executable(orbalo_make_icon packaging/make_icon.cpp)
-target_link_libraries(orbalo_make_icon PRIVATE orbalo_ball_painting)
+target_link_libraries(orbalo_make_icon PRIVATE orbalo_ball_painting orbalo_flags)
 set_target_properties(orbalo_make_icon PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
 set(orbalo_icon_dir ${PROJECT_BINARY_DIR}/packaging/icons)
 set(orbalo_icon_sizes 32 48 64 128 256)
@@ -62,24 +62,28 @@ install(CODE "
   file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\" TYPE FILE FILES [[${orbalo_entry}]])
 ")
 
-# The documents a Debian system expects of every package: the licence as a machine-readable
-# copyright file, the change log and the manual page, the last two compressed as Debian does
-# (gzip -9 without a time stamp, so that the package builds the same every time).
+# The manual page, compressed as Debian does (gzip -9 without a time stamp, so that every build
+# gives the same file).
 find_program(ORBALO_GZIP gzip REQUIRED)
-set(orbalo_changelog ${PROJECT_BINARY_DIR}/packaging/changelog.gz)
 set(orbalo_manual ${PROJECT_BINARY_DIR}/packaging/orbalo.6.gz)
-add_custom_command(OUTPUT ${orbalo_changelog}
-  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/debian/changelog ${PROJECT_BINARY_DIR}/packaging/changelog
-  COMMAND ${ORBALO_GZIP} -9 -n -f ${PROJECT_BINARY_DIR}/packaging/changelog
-  DEPENDS ${PROJECT_SOURCE_DIR}/packaging/debian/changelog
-  VERBATIM)
 add_custom_command(OUTPUT ${orbalo_manual}
   COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/orbalo.6 ${PROJECT_BINARY_DIR}/packaging/orbalo.6
   COMMAND ${ORBALO_GZIP} -9 -n -f ${PROJECT_BINARY_DIR}/packaging/orbalo.6
   DEPENDS ${PROJECT_SOURCE_DIR}/packaging/orbalo.6
   VERBATIM)
-add_custom_target(orbalo_documents ALL DEPENDS ${orbalo_changelog} ${orbalo_manual})
-install(FILES packaging/debian/copyright ${orbalo_changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+add_custom_target(orbalo_manual ALL DEPENDS ${orbalo_manual})
 install(FILES ${orbalo_manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
-include(packaging/deb.cmake)
+# The licence as a machine-readable copyright file and the change log, which a Debian package's
+# own build (debian/) installs by itself.
+option(ORBALO_INSTALL_DOCUMENTS "Install the copyright file and the change log" ON)
+if(ORBALO_INSTALL_DOCUMENTS)
+  set(orbalo_changelog ${PROJECT_BINARY_DIR}/packaging/changelog.gz)
+  add_custom_command(OUTPUT ${orbalo_changelog}
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/debian/changelog ${PROJECT_BINARY_DIR}/packaging/changelog
+    COMMAND ${ORBALO_GZIP} -9 -n -f ${PROJECT_BINARY_DIR}/packaging/changelog
+    DEPENDS ${PROJECT_SOURCE_DIR}/debian/changelog
+    VERBATIM)
+  add_custom_target(orbalo_changelog ALL DEPENDS ${orbalo_changelog})
+  install(FILES debian/copyright ${orbalo_changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+endif()

@@ -5,19 +5,13 @@
 #include "platform/screen_fit.h"
 
 #include <QEvent>
-#include <QGuiApplication>
-
-void place_window(QWidget& window, QPoint top_left)
-{
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
-    window.move(top_left);
-}
 
 TForm::TForm(QWidget* owner) : QDialog(owner)
 {
     // A dialog's fixed frame has a title and a close button, nothing to minimise or maximise.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
+    keep_on_screen_when_shown(this);
 }
 
 int TForm::ShowModal()
@@ -37,27 +31,11 @@ void TForm::set_modal_result(int result)
 
 void TForm::set_position(int left, int top)
 {
-    place_window(*this, QPoint(left, top));
-    keep_on_screen(this);
-}
-
-void TForm::setVisible(bool visible)
-{
-    if (visible && !isVisible()) {
-        keep_on_screen(this);
-        fit_once_framed_ = true;
-    }
-    QDialog::setVisible(visible);
+    place_on_screen(this, QPoint(left, top));
 }
 
 bool TForm::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate) {
-        guarded([this] { activated(); });
-        if (fit_once_framed_) {
-            fit_once_framed_ = false;
-            keep_on_screen(this);
-        }
-    }
+    if (event->type() == QEvent::WindowActivate) guarded([this] { activated(); });
     return QDialog::event(event);
 }

@@ -5,11 +5,6 @@
 
 enum ModalResult { mrNone = 0, mrOk = 1, mrCancel = 2 };
 
-// Places a top-level window's outer top-left corner on the screen. Under Wayland only the
-// compositor places windows and a program has no say, so there the window keeps the place the
-// compositor gives it.
-void place_window(QWidget& window, QPoint top_left);
-
 class TForm : public QDialog {
     Q_OBJECT
 public:
@@ -21,11 +16,8 @@ public:
     void set_modal_result(int result);
 
     // Places the window's outer top-left corner on the screen; a place that would cut the
-    // window off is moved just enough to show it whole.
+    // window off is moved just enough to show it whole, now and at each showing.
     void set_position(int left, int top);
-
-    // Each showing keeps the window whole on its screen.
-    void setVisible(bool visible) override;
 
     // The creation handler, run once after the window has been built.
     virtual void FormCreate() {}
@@ -37,6 +29,4 @@ protected:
 
 private:
     int modal_result_ = mrNone;
-    // Set when the window is shown, until it is active and the window manager's frame is known.
-    bool fit_once_framed_ = false;
 };

@@ -5,6 +5,7 @@
 #include "engine/color_value.h"
 #include "engine/spielklasse.h"
 #include "engine/tmyimage.h"
+#include "fixtures/as_a_player.h"
 #include "fixtures/board_text.h"
 #include "fixtures/game_fixture.h"
 #include "fixtures/main_window_fixture.h"
@@ -525,6 +526,7 @@ private:
 
 std::string read_only(const QString& path, bool directory, Afterwards& afterwards)
 {
+    also_as_a_player();
     auto locked = std::make_shared<Locked>(path, directory);
     if (!locked->lock()) return "running as root where the immutable attribute cannot be set: nothing makes it unwritable";
     afterwards.push_back([locked] { locked->unlock(); });

@@ -45,4 +45,31 @@ TEST(ScreenFit, aWindowPlacedPartlyOffTheScreenIsShownWhole)
     EXPECT_EQ(rules.pos(), QPoint(300, 100));
 }
 
+TEST(ScreenFitOnTwoScreens, aWindowPlacedHalfOffTheSecondScreenIsFittedToThatScreen)
+{
+    // Screens one and two stand side by side; two has a ratio of 2, so it is 512 x 384 layout
+    // pixels wide and high. A window half off two is moved into two, not back onto one.
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() != 2) GTEST_SKIP() << "needs the two screens of fixtures/two_screens.json (see tests/CMakeLists.txt)";
+    const QRect second = screens[1]->availableGeometry();
+    ASSERT_EQ(second, QRect(1024, 0, 512, 384));
+    Thelp_box rules(nullptr);
+    rules.setFixedSize(300, 200);
+    const struct {
+        const char* name;
+        QPoint place;
+        QPoint fitted;
+    } cases[] = {
+        {"half off its right edge", {1024 + 362, 50}, {1024 + 212, 50}},
+        {"half off its bottom edge", {1100, 284}, {1100, 184}},
+        {"half off both", {1024 + 362, 284}, {1024 + 212, 184}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        rules.set_position(c.place.x(), c.place.y());
+        EXPECT_EQ(rules.pos(), c.fitted);
+        EXPECT_EQ(rules.screen(), screens[1]);
+    }
+}
+
 }  // namespace

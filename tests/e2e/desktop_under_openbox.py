@@ -12,6 +12,7 @@ from screenshots and from the properties the windows carry, as the window manage
 import argparse
 import os
 import re
+import select
 import shutil
 import subprocess
 import sys
@@ -21,7 +22,7 @@ import time
 sys.dont_write_bytecode = True
 import orbalo_model as model  # noqa: E402
 import play_under_xvfb as play  # noqa: E402
-from play_under_xvfb import Failure, check, wait_for  # noqa: E402
+from play_under_xvfb import awaited, check, steady, wait_for  # noqa: E402
 
 WM_CLASS = ("orbalo", "Orbalo 1.0 beta")
 ICON_SIZES = (32, 48, 64, 128, 256)
@@ -36,6 +37,8 @@ class ManagedDisplay(play.Display):
     def __init__(self, work, size):
         super().__init__(work, size)
         self.manager = None
+        self.watcher = None  # xev, while it records the windows' moves
+        self.recorded = b""
 
     def start(self):
         super().start()
@@ -47,6 +50,10 @@ class ManagedDisplay(play.Display):
         time.sleep(0.5)
 
     def stop(self):
+        if self.watcher is not None:
+            self.watcher.kill()
+            self.watcher.wait()
+            self.watcher = None
         if self.manager and self.manager.poll() is None:
             self.manager.terminate()
             self.manager.wait(timeout=5)
@@ -57,6 +64,37 @@ class ManagedDisplay(play.Display):
         out = self.run("xwininfo", "-id", str(window))
         values = dict(line.strip().split(":", 1) for line in out.splitlines() if ":" in line)
         return tuple(int(values[k]) for k in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+
+    def watch_windows(self):
+        """Starts recording how the windows on the root (openbox's frames) are mapped and moved."""
+        self.watcher = subprocess.Popen(["stdbuf", "-oL", "xev", "-root", "-event", "substructure", "-event", "property"],
+                                        env=self.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        self.recorded = b""
+        # xev listens once it hears a property of the root change.
+        deadline = time.monotonic() + play.WAIT
+        while b"PropertyNotify" not in self.recorded:
+            check(time.monotonic() < deadline and self.watcher.poll() is None, "xev does not watch the root window")
+            self.run("xprop", "-root", "-f", "ORBALO_WATCHED", "8s", "-set", "ORBALO_WATCHED", "yes")
+            if select.select([self.watcher.stdout], [], [], 0.1)[0]:
+                self.recorded += os.read(self.watcher.stdout.fileno(), 65536)
+
+    def moves_after_mapping(self):
+        """Stops the recording and returns {frame: [places]} for every frame that moved after it was mapped."""
+        self.watcher.terminate()
+        self.recorded += self.watcher.communicate(timeout=5)[0]
+        self.watcher = None
+        places, mapped_at, moved = {}, {}, {}
+        events = re.findall(r"^(MapNotify|ConfigureNotify) event.*\n\s+event \S+ window (\w+),(.*)$",
+                            self.recorded.decode(errors="replace"), re.M)
+        for event, window, rest in events:
+            place = re.match(r"\s*\((-?\d+),(-?\d+)\)", rest)
+            if event == "MapNotify":
+                mapped_at[window] = places.get(window)
+            elif place:
+                places[window] = (int(place.group(1)), int(place.group(2)))
+                if window in mapped_at and places[window] != mapped_at[window]:
+                    moved.setdefault(window, [mapped_at[window]]).append(places[window])
+        return moved
 
     def prop(self, window, name, *format_args):
         return self.run("xprop", "-id", str(window), *format_args, name, check_status=False)
@@ -80,13 +118,26 @@ class Desktop(play.Player):
         super().launch(run_dir, log)
 
     def find_origin(self):
-        x, y, width, height = self.display.geometry(self.main)
+        x, y, width, height = self.settled_frame(self.main, "the main window")[1]
         self.origin = (x, y + height - play.CLIENT_SIZE[1] * self.scale)
 
     def frame(self, window):
         x, y, width, height = self.display.geometry(window)
         left, right, top, bottom = (self.display.numbers(window, "_NET_FRAME_EXTENTS") + [0, 0, 0, 0])[:4]
         return x - left, y - top, width + left + right, height + top + bottom
+
+    def settled_frame(self, window, what):
+        """(frame, client geometry) of a window once openbox has framed it and it stands still.
+        It must stand where it first showed: a player would see a window that moves after
+        that jump."""
+        def place():
+            extents = self.display.numbers(window, "_NET_FRAME_EXTENTS")
+            return (self.frame(window), self.display.geometry(window)) if len(extents) == 4 else None
+
+        first = wait_for(what + " framed by openbox", place)
+        last = steady(what, place)
+        check(last == first, "%s jumped from %s to %s after it showed" % (what, first[0], last[0]))
+        return last
 
     def on_screen(self, box):
         x, y, width, height = box
@@ -123,7 +174,10 @@ class Desktop(play.Player):
 
     def buttons_offered(self, window, what, minimise):
         functions, decorations = (self.display.numbers(window, "_MOTIF_WM_HINTS") + [0, 0, 0])[1:3]
-        actions = self.display.prop(window, "_NET_WM_ALLOWED_ACTIONS")
+        # openbox sets the actions once it manages the window.
+        actions = wait_for("the actions openbox allows %s" % what,
+                           lambda: "=" in self.display.prop(window, "_NET_WM_ALLOWED_ACTIONS") and
+                           self.display.prop(window, "_NET_WM_ALLOWED_ACTIONS"))
         check(not functions & MWM_FUNC_MAXIMIZE and not decorations & MWM_DECOR_MAXIMIZE,
               "%s asks for a maximise button" % what)
         check("MAXIMIZE" not in actions, "the window manager offers %s maximising: %s" % (what, actions))
@@ -149,16 +203,15 @@ class Desktop(play.Player):
         target = next(t for t in game.reachable(start) if t != start and abs(t // 9 - start // 9) + abs(t % 9 - start % 9) <= 3)
         self.display.focus(self.main)
         self.display.keys("Up")
-        shot = self.shot("frame-on-the-centre")
-        board = self.board(shot)
         expected = self.expected_board(game)
+        board = awaited(lambda: self.board(self.shot()), lambda board: board[40] != expected[40])
+        self.shot("frame-on-the-centre")
         check(board[40] not in expected[40:41] and all(board[c] == expected[c] for c in range(model.BOARD) if c != 40),
               "after the first arrow key the board shows %s" % self.describe(board))
         self.steer(40, start)
         self.display.keys("space")
         self.steer(start, target)
         self.display.keys("Return")
-        shot = self.shot()
         # A click beside the board hides the frame and acts on nothing.
         x, y = self.origin
         self.display.click(x + 200, y + 60)
@@ -207,20 +260,24 @@ class Desktop(play.Player):
     def at_scale_2(self):
         self.prepare_run_dir()
         self.start()
+        main = self.settled_frame(self.main, "the main window at scale 2")[0]
         self.shot("scale-2")
-        main = self.frame(self.main)
         check(self.on_screen(main), "at scale 2 the main window's frame %s leaves the screen" % (main,))
+        self.display.watch_windows()
         about = self.about_window()
-        shot = self.shot("about-at-scale-2")
-        x, y, width, height = self.display.geometry(about)
+        frame, (x, y, width, height) = self.settled_frame(about, "the About window at scale 2")
+        # Layout pixels are whole and the frame's border is one screen pixel wide: guessed before
+        # the window is framed, its place may be off by one layout pixel, and is set right.
+        moved = {frame: places for frame, places in self.display.moves_after_mapping().items()
+                 if max(abs(a - b) for place in places for a, b in zip(place, places[0])) > self.scale}
+        check(not moved, "at scale 2 a window moved after it was mapped (frame: places): %s" % moved)
+        self.shot("about-at-scale-2")
         ok = (x + play.ABOUT_OK[0] * 2, y + play.ABOUT_OK[1] * 2, play.ABOUT_OK[2] * 2, play.ABOUT_OK[3] * 2)
         check(self.on_screen(ok), "at scale 2 the About window's OK button %s is off the screen" % (ok,))
-        frame = self.frame(about)
         check(self.on_screen(frame), "at scale 2 the About window's frame %s leaves the screen" % (frame,))
         self.close_about(about)
-        self.passed("scale 2 on 1600 x 1200: the frames of the main window %s and of About %s on the screen, About's "
-                    "OK button %s closing it" % (main, frame, ok))
-        del shot
+        self.passed("scale 2 on 1600 x 1200: the frames of the main window %s and of About %s on the screen where "
+                    "they first showed, About's OK button %s closing it" % (main, frame, ok))
 
     # Dark theme
 
@@ -271,16 +328,8 @@ def main():
         desktop = Desktop(os.path.abspath(args.program), os.path.abspath(args.assets), os.path.abspath(args.prepare),
                           work, os.path.join(os.path.abspath(args.artifacts), name), os.path.abspath(args.entry),
                           os.path.abspath(args.icons), size, env, scale)
-        try:
-            run(desktop)
-        except (Failure, subprocess.TimeoutExpired) as error:
-            desktop.stop()
-            desktop.keep_artifacts(str(error))
-            shutil.rmtree(work, ignore_errors=True)
-            print("desktop end-to-end FAILED (%s): %s\n  screenshots and logs: %s" % (name, error, desktop.artifacts))
+        if not play.run_keeping_artifacts(desktop, run, "desktop end-to-end (%s)" % name):
             return 1
-        finally:
-            desktop.stop()
         checks += len(desktop.checks)
         shutil.rmtree(work, ignore_errors=True)
     shutil.rmtree(args.artifacts, ignore_errors=True)

@@ -164,6 +164,10 @@ class Shot:
 
 
 class Display:
+    # The session bus the programs run on: none of their own unless a run starts a private one
+    # (then its address), and never the desktop's that the tests may have been started from.
+    session_bus = "disabled:"
+
     def __init__(self, work, size=SCREEN_SIZE):
         self.work = work
         self.size = size
@@ -186,7 +190,7 @@ class Display:
             check(piece, "Xvfb did not start")
             number += piece
         os.close(read_end)
-        self.env = dict(os.environ, DISPLAY=":" + number.decode().strip())
+        self.env = dict(os.environ, DISPLAY=":" + number.decode().strip(), DBUS_SESSION_BUS_ADDRESS=self.session_bus)
         self.env.pop("QT_QPA_PLATFORM", None)
 
     def stop(self):
@@ -253,6 +257,30 @@ def wait_for(what, probe, timeout=WAIT, interval=0.05):
         time.sleep(interval)
 
 
+def awaited(probe, holds, timeout=WAIT, interval=0.05):
+    """Polls `probe` until its value satisfies `holds`, for at most `timeout` seconds, and
+    returns the last value either way: the caller's check then says what was seen."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if holds(value) or time.monotonic() > deadline:
+            return value
+        time.sleep(interval)
+
+
+def steady(what, probe, times=3, timeout=WAIT, interval=0.1):
+    """Polls `probe` until it gives the same value `times` in a row, and returns that value: a
+    window that is still being framed, moved or painted is not read yet."""
+    seen = [probe()]
+
+    def settled():
+        seen.append(probe())
+        return len(seen) >= times and all(v == seen[-1] for v in seen[-times:])
+
+    wait_for(what + " to settle", settled, timeout, interval)
+    return seen[-1]
+
+
 # The player
 
 
@@ -310,11 +338,14 @@ class Player:
 
     # Looking
 
+    def next_shot_path(self, label):
+        self.shots += 1
+        return os.path.join(self.work, "%02d-%s.png" % (self.shots, re.sub(r"\W+", "-", label)))
+
     def shot(self, label=None):
         self.last_shot = self.display.shot()
         if label:
-            self.shots += 1
-            self.last_shot.save_png(os.path.join(self.work, "%02d-%s.png" % (self.shots, re.sub(r"\W+", "-", label))))
+            self.last_shot.save_png(self.next_shot_path(label))
         return self.last_shot
 
     def box(self, left, top, width, height):
@@ -402,8 +433,9 @@ class Player:
 
     def window_stands_where_it_should(self):
         check(self.display.name(self.main) == TITLE, "caption is %r" % self.display.name(self.main))
-        x, y, width, height = self.display.geometry(self.main)
         s = self.scale
+        x, y, width, height = awaited(lambda: self.display.geometry(self.main),
+                                      lambda g: g[:2] == (300 * s, 100 * s) and g[3] > CLIENT_SIZE[1] * s)
         # No window manager runs, so the window's own position is its outer position.
         check((x, y) == (300 * s, 100 * s), "the main window stands at %d,%d" % (x, y))
         check(width == CLIENT_SIZE[0] * s and height > CLIENT_SIZE[1] * s, "the main window is %dx%d" % (width, height))
@@ -425,9 +457,9 @@ class Player:
                 (("alt+h", "r"), "^help$", "help", RULES_GOT_IT)):
             self.menu(*keys)
             window = self.dialog(pattern, "the %s window" % caption)
-            self.shot(caption)
-            x, y, _, _ = self.display.geometry(window)
+            x, y, _, _ = awaited(lambda: self.display.geometry(window), lambda g: g[:2] == (300, 100))
             check((x, y) == (300, 100), "the %s window stands at %d,%d" % (caption, x, y))
+            self.shot(caption)
             self.click_in(window, button)
             self.wait_gone(window, "the %s window" % caption)
             self.passed("%s opens at (300, 100) from the keyboard (%s) and closes through its button"
@@ -437,8 +469,13 @@ class Player:
         table = self.table_bytes()
         self.menu("alt+g", "n")
         window = self.dialog("^ $", "the game-over dialog")
+
+        def centred(geometry):
+            x, y, width, height = geometry
+            return abs(x - (SCREEN_SIZE[0] - width) // 2) <= 1 and abs(y - (SCREEN_SIZE[1] - height) // 2) <= 1
+
+        x, y, width, height = awaited(lambda: self.display.geometry(window), centred)
         self.shot("game-over-first")
-        x, y, width, height = self.display.geometry(window)
         expected = ((SCREEN_SIZE[0] - width) // 2, (SCREEN_SIZE[1] - height) // 2)
         check(abs(x - expected[0]) <= 1 and abs(y - expected[1]) <= 1,
               "the first game-over dialog stands at %d,%d, not centred" % (x, y))
@@ -462,8 +499,8 @@ class Player:
         self.display.click(*self.cell_centre(cell))
         box = self.dialog("^%s$" % re.escape(TITLE), "the error box")
         check(self.display.name(box) == TITLE, "the error box is titled %r" % self.display.name(box))
-        shot = self.shot("error-box")
-        bx, by, bw, bh = self.display.geometry(box)
+        shot, (bx, by, bw, bh) = self.painted_box(box, "the error box")
+        shot.save_png(self.next_shot_path("error-box"))
         cx, cy, _, _ = self.cell_box(cell)
         check(cx + CELL <= bx or cx >= bx + bw or cy + CELL <= by or cy >= by + bh,
               "the error box covers cell %d: pick another frozen clock" % cell)
@@ -490,17 +527,38 @@ class Player:
             name = self.board(self.shot())[cell]
             check(name == model.picture_file(game.board[cell]), "cell %d shows %s after the box" % (cell, name))
 
-    def select_box_text(self, shot, box):
-        # The text is the dark run right of the icon in the upper part of the box; three
-        # clicks select it whole, as a player would to copy it.
+    @staticmethod
+    def box_text_pixels(shot, box):
+        # The text is the dark run right of the icon in the upper part of the box.
         bx, by, bw, bh = box
-        dark = [(x, y) for y in range(by + 4, by + bh // 2 + 8) for x in range(bx + 60, bx + bw - 4)
+        return [(x, y) for y in range(by + 4, by + bh // 2 + 8) for x in range(bx + 60, bx + bw - 4)
                 if max(shot.pixel(x, y)) < 90]
+
+    def painted_box(self, window, what):
+        """The screenshot and geometry of a message box once it stands still, painted with its text."""
+        def look():
+            geometry = self.display.geometry(window)
+            shot = self.shot()
+            return geometry, shot.region(*geometry), shot
+
+        seen = []
+
+        def settled():
+            geometry, pixels, shot = look()
+            seen.append((geometry, pixels))
+            return len(seen) >= 2 and seen[-1] == seen[-2] and self.box_text_pixels(shot, geometry)
+
+        wait_for(what + " painted with its text", settled, interval=0.1)
+        return self.last_shot, seen[-1][0]
+
+    def select_box_text(self, shot, box):
+        # Three clicks on the text select it whole, as a player would to copy it.
+        dark = self.box_text_pixels(shot, box)
         check(dark, "no text in the error box")
         xs = sorted(x for x, _ in dark)
         ys = sorted(y for _, y in dark)
         self.display.click((xs[0] + xs[-1]) // 2, (ys[0] + ys[-1]) // 2, repeat=3)
-        return wait_for("the box's text to be selected", self.display.primary_selection, timeout=3)
+        return wait_for("the box's text to be selected", self.display.primary_selection)
 
     def bounce_runs(self, cell, kind):
         """The selected ball climbs its bounce frames 0006..0010 one per tick and starts over."""
@@ -726,21 +784,22 @@ class Player:
         score = game.score
         self.menu("alt+g", "n")
         name_window = self.dialog("^Please enter Your name$", "the name-entry dialog")
-        check(self.display.geometry(name_window)[:2] == (320, 150),
-              "the name-entry dialog stands at %s" % (self.display.geometry(name_window)[:2],))
+        place = awaited(lambda: self.display.geometry(name_window)[:2], lambda p: p == (320, 150))
+        check(place == (320, 150), "the name-entry dialog stands at %s" % (place,))
         self.display.focus(name_window)
         self.display.type(PLAYER_NAME)
         self.shot("name-typed")
         self.display.keys("Return")
         self.wait_gone(name_window, "the name-entry dialog")
         table_window = self.dialog("^Highscores$", "the high-score window")
+        place = awaited(lambda: self.display.geometry(table_window)[:2], lambda p: p == (300, 100))
+        check(place == (300, 100), "the high-score window stands at %s" % (place,))
         self.shot("highscores")
-        check(self.display.geometry(table_window)[:2] == (300, 100), "the high-score window is misplaced")
         self.click_in(table_window, HIGHSCORES_OK)
         self.wait_gone(table_window, "the high-score window")
         over = self.dialog("^ $", "the game-over dialog")
-        check(self.display.geometry(over)[:2] == (300, 100),
-              "the second game-over dialog stands at %s" % (self.display.geometry(over)[:2],))
+        place = awaited(lambda: self.display.geometry(over)[:2], lambda p: p == (300, 100))
+        check(place == (300, 100), "the second game-over dialog stands at %s" % (place,))
         self.click_in(over, GAME_OVER_OK)
         self.wait_gone(over, "the game-over dialog")
 
@@ -774,9 +833,9 @@ class Player:
         os.remove(os.path.join(run_dir, "back0001.bmp"))
         self.launch(run_dir, "orbalo-without-table.out")
         windows = wait_for("the error box", lambda: self.display.windows("^%s$" % re.escape(TITLE)))
-        shot = self.shot("no-table")
         box = windows[0]
-        geometry = self.display.geometry(box)
+        shot, geometry = self.painted_box(box, "the start-up box")
+        shot.save_png(self.next_shot_path("no-table"))
         check(len(windows) == 1 and geometry[2] != CLIENT_SIZE[0], "the main window opened without its table")
         text = self.select_box_text(shot, geometry)
         check(text == "Cannot open file back0001.bmp.", "the start-up box says %r" % text)
@@ -801,9 +860,9 @@ class Player:
         os.remove(os.path.join(run_dir, "empty.bmp"))
         self.launch(run_dir, "orbalo-without-empty-cell.out")
         windows = wait_for("the error box", lambda: self.display.windows("^%s$" % re.escape(TITLE)))
-        shot = self.shot("no-empty-cell")
         box = windows[0]
-        geometry = self.display.geometry(box)
+        shot, geometry = self.painted_box(box, "the start-up box")
+        shot.save_png(self.next_shot_path("no-empty-cell"))
         check(len(windows) == 1 and geometry[2] != CLIENT_SIZE[0], "the main window opened without its board")
         text = self.select_box_text(shot, geometry)
         check(text == "Cannot open file empty.bmp.", "the start-up box says %r" % text)
@@ -864,7 +923,9 @@ class Player:
         path = os.path.join(self.assets, "forms", scaled_name(picture, self.scale))
         ppm = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], capture_output=True, timeout=WAIT).stdout
         wanted = Shot(ppm, 0, 0).region(0, 0, width, height)
-        shot = self.shot(what)
+        # The window may still be painting when it first maps.
+        shot = awaited(self.shot, lambda shot: shot.region(x + left, y + top, width, height) == wanted)
+        shot.save_png(self.next_shot_path(what))
         check(shot.region(x + left, y + top, width, height) == wanted,
               "the %s does not show %s pixel for pixel" % (what, scaled_name(picture, self.scale)))
 
@@ -907,6 +968,23 @@ class Player:
             shutil.copy(table, os.path.join(self.artifacts, "run", "back0001.bmp"))
 
 
+def run_keeping_artifacts(player, run, what):
+    """Runs `run(player)` and stops the player's programs however it ends. A failed run leaves its
+    screenshots and logs in the player's artifacts folder, says so and returns False; a good one
+    returns True and leaves its screenshots in the work folder, for the caller to keep or remove."""
+    try:
+        run(player)
+        return True
+    except (Failure, subprocess.TimeoutExpired) as error:
+        player.stop()
+        player.keep_artifacts(str(error))
+        shutil.rmtree(player.work, ignore_errors=True)
+        print("%s FAILED: %s\n  screenshots and logs: %s" % (what, error, player.artifacts))
+        return False
+    finally:
+        player.stop()
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program", required=True)
@@ -926,19 +1004,8 @@ def main():
     player = Player(os.path.abspath(args.program), os.path.abspath(args.assets), os.path.abspath(args.prepare), work,
                     os.path.abspath(args.artifacts), args.scale)
     started = time.monotonic()
-    try:
-        if args.scale == 1:
-            player.play()
-        else:
-            player.play_at_scale()
-    except (Failure, subprocess.TimeoutExpired) as error:
-        player.stop()
-        player.keep_artifacts(str(error))
-        shutil.rmtree(work, ignore_errors=True)
-        print("end-to-end FAILED: %s\n  screenshots and logs: %s" % (error, args.artifacts))
+    if not run_keeping_artifacts(player, Player.play if args.scale == 1 else Player.play_at_scale, "end-to-end"):
         return 1
-    finally:
-        player.stop()
     print("end-to-end: %d checks passed in %.1f s" % (len(player.checks), time.monotonic() - started))
     if args.keep:
         print("  screenshots: " + work)

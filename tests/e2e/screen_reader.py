@@ -134,6 +134,8 @@ class Reader:
 
 class ScreenReaderPlayer(play.Player):
     def start(self):
+        # The private session that dbus-run-session made for this run.
+        self.display.session_bus = os.environ["DBUS_SESSION_BUS_ADDRESS"]
         self.display.start()
         self.bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=self.display.env,
                                     stdout=subprocess.DEVNULL, stderr=open(os.path.join(self.work, "bus.log"), "w"))

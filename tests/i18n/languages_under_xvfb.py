@@ -21,7 +21,7 @@ import time
 
 sys.dont_write_bytecode = True  # nothing of the run lands in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from play_under_xvfb import WAIT, Display, Failure, check, wait_for  # noqa: E402
+from play_under_xvfb import WAIT, Display, Failure, awaited, check, wait_for  # noqa: E402
 
 # (name, what, environment, main caption, keys that open the high-score window, its caption)
 CASES = [
@@ -105,7 +105,7 @@ def error_box_case(display, args, work):
         box = wait_for("the error box under LANG=de_DE.UTF-8", lambda: windows_of(display, process.pid))[0]
         name = wait_for("its caption", lambda: net_wm_name(display, box))
         check(name == "Orbalo 1.0 Beta", "under LANG=de_DE.UTF-8 the error box is titled %r" % name)
-        x, y, _, _ = display.geometry(box)
+        x, y, _, _ = awaited(lambda: display.geometry(box), lambda g: g[:2] != (300, 100))
         check((x, y) != (300, 100), "the first window stands where the main window does, not centred as a box")
         print("ok: under LANG=de_DE.UTF-8 a missing picture's error box is titled %r" % name)
     finally:

@@ -33,6 +33,9 @@ install_into() {
     fail "the desktop entry does not start the installed launcher"
 }
 
+# The games started here need no session bus, and must not reach the desktop's.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
+
 scratch=$(mktemp -d)
 game=
 cleanup() {

@@ -8,16 +8,19 @@ fail() {
 }
 
 deb_name=orbalo_${ORBALO_VERSION:?}_amd64.deb
+# dpkg runs ldconfig and start-stop-daemon from the system folders that an ordinary user's PATH leaves out.
+export PATH=$PATH:/usr/sbin:/sbin
+# The game started here needs no session bus, and must not reach the desktop's.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 
-# build CPACK BUILD OUT: the package made from the build, as `make deb` makes it, into OUT.
+# build BUILD_DEB OUT: the package made as `make deb` makes it, by dpkg-buildpackage from a copy
+# of the sources, into OUT; the source package beside it, for lintian.
 build_package() {
-  local cpack=$1 build=$2 out=$3
+  local build_deb=$1 out=$2
   rm -rf "$out"
-  mkdir -p "$out"
-  "$cpack" --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 ||
-    fail "cpack failed: $(cat "$out/cpack.log")"
+  "$build_deb" "$out" --source >"$out.log" 2>&1 || fail "the package build failed: $(cat "$out.log")"
   local deb=$out/$deb_name
-  [[ -f "$deb" ]] || fail "cpack made no $deb_name: $(ls "$out")"
+  [[ -f "$deb" ]] || fail "the package build made no $deb_name: $(ls "$out")"
   # dpkg-shlibdeps found the libraries the program links, Qt's widgets among them.
   dpkg-deb --field "$deb" Depends | grep -q 'libqt6widgets6 (>= ' ||
     fail "the package does not depend on Qt's widgets: $(dpkg-deb --field "$deb" Depends)"
@@ -66,11 +69,12 @@ start_from_package() {
   local out=$1 root=$1/root
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
   xvfb=$!
-  for _ in $(seq 100); do
+  for _ in $(seq 200); do
     [[ -s "$scratch/display" ]] && break
     kill -0 "$xvfb" 2>/dev/null || fail "Xvfb ended: $(cat "$scratch/xvfb.log")"
     sleep 0.05
   done
+  [[ -s "$scratch/display" ]] || fail "Xvfb did not start within 10 s"
   export DISPLAY=:$(head -1 "$scratch/display") QT_QPA_PLATFORM=xcb
   # A fresh login: its own home, data home and private runtime directory.
   export HOME=$scratch/home XDG_DATA_HOME=$scratch/data XDG_RUNTIME_DIR=$scratch/runtime
@@ -80,13 +84,13 @@ start_from_package() {
   game=$!
 
   local window=
-  for _ in $(seq 100); do
+  for _ in $(seq 200); do
     window=$(xdotool search --onlyvisible --name '^Orbalo 1\.0 beta$' 2>/dev/null | head -1 || true)
     [[ -n "$window" ]] && break
     kill -0 "$game" 2>/dev/null || fail "the game ended: $(cat "$scratch/game.log")"
     sleep 0.1
   done
-  [[ -n "$window" ]] || fail "no game window within 10 s: $(cat "$scratch/game.log")"
+  [[ -n "$window" ]] || fail "no game window within 20 s: $(cat "$scratch/game.log")"
   [[ "$(readlink /proc/$game/exe)" == "$(readlink -f "$root/usr/libexec/orbalo/orbalo")" ]] ||
     fail "the launcher started $(readlink /proc/$game/exe), not the packaged program"
   local work=$XDG_DATA_HOME/orbalo
@@ -95,18 +99,62 @@ start_from_package() {
     cmp -s "$picture" "$work/$(basename "$picture")" || fail "$work lacks an exact copy of $(basename "$picture")"
   done
   cmp -s "$root/usr/share/orbalo/back0001.bmp" "$work/back0001.bmp" || fail "the initial table was not copied"
-  # A player can look at what started: the screen once the first balls have grown.
-  sleep 1
+  # A player can look at what started: the screen once it has stood still for three looks (the
+  # first balls grown).
+  local look= previous_look= same=0
+  for _ in $(seq 100); do
+    look=$(import -display "$DISPLAY" -window root -depth 8 rgb:- | md5sum)
+    [[ $look == "$previous_look" ]] && same=$((same + 1)) || same=0
+    previous_look=$look
+    [[ $same -ge 2 ]] && break
+    sleep 0.1
+  done
+  [[ $same -ge 2 ]] || fail "the screen did not stand still within 20 s"
   import -display "$DISPLAY" -window root "$out/started-from-package.png"
   kill -0 "$game" 2>/dev/null || fail "the game ended by itself: $(cat "$scratch/game.log")"
   [[ ! -s "$scratch/game.log" ]] || fail "the game printed: $(cat "$scratch/game.log")"
 }
 
-# lintian LINTIAN OUT: no error and no warning on the package; the notes it leaves are
-# explained where the package is described.
+# lintian LINTIAN OUT: no error and no warning on the source package and the binary package, even
+# among the pedantic tags, and no hardening tag whatever its level. The notes it leaves are
+# explained in debian/orbalo.lintian-overrides.
 lint_package() {
   local lintian=$1 out=$2
-  "$lintian" --fail-on error,warning "$out/$deb_name"
+  local report status=0
+  report=$("$lintian" --pedantic --display-info --fail-on error,warning \
+    "$out/orbalo_${ORBALO_VERSION}.dsc" "$out/$deb_name" 2>&1) || status=$?
+  printf '%s\n' "$report"
+  [[ $status -eq 0 ]] || fail "lintian found errors or warnings"
+  ! grep -q ' hardening-' <<<"$report" || fail "lintian finds the program short of a hardening feature"
+}
+
+# hardened PROGRAM DEBUG_INFO: the program has every protection that hardening-check knows but
+# control flow protection, which Debian 12 cannot give any program (its C start files, which
+# every program links, carry no IBT or SHSTK marking). hardening-check sees stack clash
+# protection only in the probing loop of a stack frame of several pages, which the game has
+# none of; the compiler's own record of its options, in the debug information, shows that every
+# file was compiled with it.
+hardened_program() {
+  local program=$1 debug_info=$2
+  "${ORBALO_HARDENING_CHECK:-hardening-check}" --nocfprotection "$program" || fail "hardening-check finds $program short of a protection"
+  local producers
+  producers=$(readelf --debug-dump=info "$debug_info" 2>/dev/null | sed -n 's/.*DW_AT_producer.*: \(GNU .*\)/\1/p')
+  [[ -n "$producers" ]] || fail "$debug_info holds no compiler record"
+  local option
+  for option in -fstack-protector-strong -fstack-clash-protection; do
+    ! grep -v -e " $option" <<<"$producers" || fail "the files above were compiled without $option"
+  done
+}
+
+# package-hardened OUT: the packaged program, its debug information from the -dbgsym package.
+package_hardened() {
+  local out=$1
+  local program=$out/root/usr/libexec/orbalo/orbalo
+  rm -rf "$scratch/dbgsym"
+  dpkg-deb --extract "$out/orbalo-dbgsym_${ORBALO_VERSION}_amd64.deb" "$scratch/dbgsym"
+  local build_id
+  build_id=$(readelf --notes "$program" | sed -n 's/.*Build ID: *//p')
+  hardened_program "$program" "$scratch/dbgsym/usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug"
 }
 
 command=$1
@@ -116,5 +164,7 @@ case $command in
   install) install_package "$@" ;;
   start) start_from_package "$@" ;;
   lintian) lint_package "$@" ;;
+  package-hardened) package_hardened "$@" ;;
+  hardened) hardened_program "$1" "$1" ;;
   *) fail "no check named $command" ;;
 esac

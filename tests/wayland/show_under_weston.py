@@ -66,7 +66,9 @@ class Weston:
     def __init__(self, runtime):
         self.runtime = runtime
         self.socket = "orbalo-%d" % os.getpid()
-        self.env = dict(os.environ, XDG_RUNTIME_DIR=runtime, WAYLAND_DISPLAY=self.socket)
+        # No session bus: neither weston nor the game may reach the desktop's.
+        self.env = dict(os.environ, XDG_RUNTIME_DIR=runtime, WAYLAND_DISPLAY=self.socket,
+                        DBUS_SESSION_BUS_ADDRESS="disabled:")
         self.env.pop("DISPLAY", None)  # nothing may fall back to an X server
         self.log = os.path.join(runtime, "weston.log")
         # --debug lets the screenshooter read the screen; --no-config keeps any weston.ini out.
