@@ -24,8 +24,9 @@ run: deps configure
 	cd $(BUILD)/run && ../orbalo
 
 # The sanitizer build and its tests first, so that ctest's summary closes the output; a failure
-# there does not stop ctest's run, and either fails the whole. The minute of fuzzing is one of
-# ctest's tests (the first it starts), run beside the others. No process may outlive the run.
+# there does not stop ctest's run, and either fails the whole. The fuzzing is among ctest's tests
+# (the first it starts: the fuzzers' build, then both fuzzers), run beside the others. No process
+# may outlive the run.
 test: deps build
 	@scripts/leaves-no-process scripts/test $(BUILD)
 

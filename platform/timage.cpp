@@ -101,6 +101,10 @@ void TImage::follow_screen()
 
 bool TImage::event(QEvent* event)
 {
+    // Qt 6.4 tells a widget of no change of its device pixel ratio in any public event: a window
+    // moved to a screen of another ratio sends its widgets ScreenChangeInternal, which Qt leaves
+    // out of its documentation but delivers to every widget of the window. From Qt 6.6 on
+    // DevicePixelRatioChange says it, also for a screen whose own ratio changes.
     if (event->type() == QEvent::ScreenChangeInternal) guarded([this] { follow_screen(); });
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
     if (event->type() == QEvent::DevicePixelRatioChange) guarded([this] { follow_screen(); });

@@ -306,7 +306,9 @@ const BrokenCase broken_cases[] = {
     {"aPngUnderABitmapName",
      [](const WorkingDirectory& dir, const QString& file) {
          QByteArray png;
-         QImage(40, 40, QImage::Format_RGB32).save(dir.file(QStringLiteral("made.png")));
+         QImage picture(40, 40, QImage::Format_RGB32);
+         picture.fill(Qt::darkCyan);
+         picture.save(dir.file(QStringLiteral("made.png")));
          QFile made(dir.file(QStringLiteral("made.png")));
          if (made.open(QIODevice::ReadOnly)) png = made.readAll();
          write_file(dir, file, png);

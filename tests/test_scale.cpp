@@ -169,6 +169,62 @@ TEST_F(AtRatioTwo, aPictureThatCannotBeShownIsReportedByIts1xName)
     }
 }
 
+// Screens of ratios between 1 and 2, as desktops set 125 % and 150 %: ctest runs these tests
+// at QT_SCALE_FACTOR=1.25 and 1.5.
+class AtARatioBetweenOneAndTwo : public GameFixture {
+protected:
+    void SetUp() override
+    {
+        if (qApp->devicePixelRatio() <= 1 || qApp->devicePixelRatio() >= 2)
+            GTEST_SKIP() << "needs a device pixel ratio between 1 and 2 from the start: run with QT_SCALE_FACTOR=1.25";
+    }
+};
+
+TEST_F(AtARatioBetweenOneAndTwo, theCellsShowTheir2xPicturesScaledDownToFillTheCell)
+{
+    // The 1x picture is all blue, the 2x picture red on its left half and green on its right:
+    // only the 2x picture, scaled down to the cell's size on the screen, shows red on the left
+    // and green on the right from edge to edge.
+    const QRgb red = qRgb(230, 20, 20);
+    const QRgb green = qRgb(20, 200, 40);
+    QImage one_x(40, 40, QImage::Format_RGB32);
+    one_x.fill(qRgb(20, 20, 230));
+    QImage two_x(80, 80, QImage::Format_RGB32);
+    two_x.fill(red);
+    for (int y = 0; y < 80; ++y)
+        for (int x = 40; x < 80; ++x) two_x.setPixel(x, y, green);
+    ASSERT_TRUE(one_x.save(dir.file(QStringLiteral("red0005.bmp")), "BMP"));
+    ASSERT_TRUE(two_x.save(dir.file(QStringLiteral("red0005@2x.bmp")), "BMP"));
+
+    game().set_field(40, 1);
+    EXPECT_EQ(cells[40]->picture().devicePixelRatio(), 2);
+    const QImage screen = shown(cells[40]);
+    const int side = qRound(40 * qApp->devicePixelRatio());
+    ASSERT_EQ(screen.size(), QSize(side, side));
+    // The smoothing blends the two colours where they meet.
+    int wrong = 0;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            if (x >= side / 2 - 2 && x < side / 2 + 2) continue;
+            if (screen.pixel(x, y) != (x < side / 2 ? red : green)) ++wrong;
+        }
+    EXPECT_EQ(wrong, 0) << "of " << side << " x " << side << " pixels";
+}
+
+TEST_F(AtARatioBetweenOneAndTwo, thePicturesStoredWithTheLayoutsTakeTheir2xVariants)
+{
+    Tabout_box about(nullptr);
+    TDlg game_over(nullptr);
+    for (const auto& [window, control_name] : {std::pair<QWidget*, const char*>{&about, "title"},
+                                               std::pair<QWidget*, const char*>{&game_over, "go_logo"}}) {
+        SCOPED_TRACE(control_name);
+        auto* control = window->findChild<TImage*>(QString::fromLatin1(control_name));
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->picture().devicePixelRatio(), 2);
+        EXPECT_EQ(control->picture().deviceIndependentSize(), QSizeF(320, 240));
+    }
+}
+
 class OnTwoScreens : public GameFixture {
 protected:
     void SetUp() override
