@@ -4,6 +4,7 @@
 #include "ui_about.h"
 
 #include "dialogs/designed_form.h"
+#include "platform/focus_frame.h"
 
 #include <QScrollBar>
 
@@ -34,6 +35,7 @@ Tabout_box::Tabout_box(QWidget* owner) : TForm(owner), ui(std::make_unique<Ui::T
 {
     prepare_designed_forms();
     ui->setupUi(this);
+    new FocusFrame(this);
     set_character_height(this, 11);
     setFixedSize(322, 538);
     ui->title->set_stored_picture(QStringLiteral(":/forms/title.png"));

@@ -16,8 +16,9 @@ class Tname_enter;
 class Tname_enter : public TForm {
     Q_OBJECT
 public:
-    // The longest name the field takes: with it, a table line of average letters still fits
-    // on one line of the high-score window.
+    // The longest name the field takes, in characters as the player sees them (an emoji is
+    // one): with it, a table line of average letters still fits on one line of the high-score
+    // window.
     static constexpr int longest_name = 18;
 
     explicit Tname_enter(QWidget* owner);

@@ -4,17 +4,33 @@
 #include "ui_game_over.h"
 
 #include "dialogs/designed_form.h"
+#include "platform/focus_frame.h"
 #include "platform/screen_fit.h"
+#include "platform/translations.h"
 
+#include <QFile>
 #include <QScreen>
+
+namespace {
+
+// The picture's words are the player's language wherever a picture is drawn for it.
+QString game_over_picture()
+{
+    const QString language = installed_language();
+    const QString own = QStringLiteral(":/forms/game_over_%1.png").arg(language);
+    return !language.isEmpty() && QFile::exists(own) ? own : QStringLiteral(":/forms/game_over.png");
+}
+
+}  // namespace
 
 TDlg::TDlg(QWidget* owner) : TForm(owner), ui(std::make_unique<Ui::TDlg>())
 {
     prepare_designed_forms();
     ui->setupUi(this);
+    new FocusFrame(this);
     set_character_height(this, 11);
     setFixedSize(352, 351);
-    ui->go_logo->set_stored_picture(QStringLiteral(":/forms/game_over.png"));
+    ui->go_logo->set_stored_picture(game_over_picture());
     // The caption is blank, so a screen reader names the dialog from its picture's words.
     setAccessibleName(tr("Game Over"));
     ui->go_logo->setAccessibleName(tr("Game Over"));

@@ -4,6 +4,7 @@
 #include "ui_help.h"
 
 #include "dialogs/designed_form.h"
+#include "platform/focus_frame.h"
 
 Thelp_box* help_box = nullptr;
 
@@ -33,6 +34,7 @@ Thelp_box::Thelp_box(QWidget* owner) : TForm(owner), ui(std::make_unique<Ui::The
 {
     prepare_designed_forms();
     ui->setupUi(this);
+    new FocusFrame(this);
     set_character_height(this, 11);
     setFixedSize(411, 525);
     connect(ui->okbutton, &QPushButton::clicked, this, &Thelp_box::close_help);

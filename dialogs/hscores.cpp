@@ -4,6 +4,7 @@
 #include "ui_hscores.h"
 
 #include "dialogs/designed_form.h"
+#include "platform/focus_frame.h"
 #include "table/library_error.h"
 #include "table/regular_file.h"
 #include "table/score_table.h"
@@ -26,6 +27,7 @@ THighscores::THighscores(QWidget* owner) : TForm(owner), ui(std::make_unique<Ui:
 {
     prepare_designed_forms();
     ui->setupUi(this);
+    new FocusFrame(this);
     set_character_height(this, 11);
     set_character_height(ui->Label1, 24);
     set_character_height(ui->Memo1, 19);

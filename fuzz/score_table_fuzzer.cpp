@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     table.insert(position, line);
     require(line.startsWith(QString::number(position + 1) + QLatin1String(".    ")), "the line starts with its rank");
     require(read_score(line) == std::optional<long long>(score), "the line reads back as its score");
-    for (const QChar c : line) require(c.unicode() <= 0xff && c != QLatin1Char('\r') && c != QLatin1Char('\n'), "the line fits the file");
+    require(TextLines::split_lines(TextLines::file_bytes({line})) == QStringList{line}, "the line fits the file");
 
     const QStringList after = table.all();
     require(after.size() == (before.size() >= table_entries ? before.size() : before.size() + 1), "one line in, the ninth out");

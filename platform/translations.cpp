@@ -33,6 +33,7 @@ QString without_encoding(const QString& entry)
 }
 
 QTranslator* game_catalogue = nullptr;
+QString game_language;
 QTranslator* qt_catalogue = nullptr;
 
 void uninstall(QTranslator*& translator)
@@ -54,13 +55,16 @@ QStringList requested_languages(const EnvironmentLookup& lookup)
         locale = lookup(name);
         if (!locale.isEmpty()) break;
     }
-    if (is_c_locale(locale)) return {};
+    // No locale set at all is the C locale too: a program's setlocale() then finds "C".
+    if (locale.isEmpty() || is_c_locale(locale)) return {};
     QStringList result;
     for (const QString& entry : lookup("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
         const QString language = without_encoding(entry);
         if (!language.isEmpty()) result.append(language);
     }
-    if (result.isEmpty() && !locale.isEmpty()) result.append(without_encoding(locale));
+    // The locale's own language ends the list: a LANGUAGE list naming only languages without
+    // a catalogue falls back to it.
+    result.append(without_encoding(locale));
     return result;
 }
 
@@ -88,11 +92,13 @@ void install_translations(const QString& language)
 {
     uninstall(game_catalogue);
     uninstall(qt_catalogue);
+    game_language.clear();
     if (language.isEmpty()) return;
     auto* game = new QTranslator(QCoreApplication::instance());
     if (game->load(catalogue_file(language))) {
         QCoreApplication::installTranslator(game);
         game_catalogue = game;
+        game_language = language;
     } else {
         delete game;
     }
@@ -105,6 +111,8 @@ void install_translations(const QString& language)
         delete qt;
     }
 }
+
+QString installed_language() { return game_language; }
 
 QString install_translations_from_environment()
 {

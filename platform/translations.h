@@ -12,8 +12,9 @@ QString process_environment(const char* name);
 
 // The languages the player asks for, best first, as gettext reads them: the locale is LC_ALL,
 // else LC_MESSAGES, else LANG; the colon-separated LANGUAGE list comes before it unless that
-// locale is C or POSIX, which asks for the untranslated texts whatever LANGUAGE says. Each
-// entry is given without its encoding and modifier ("de_DE.UTF-8@euro" -> "de_DE").
+// locale is C or POSIX, or none is set at all, which asks for the untranslated texts whatever
+// LANGUAGE says. Each entry is given without its encoding and modifier ("de_DE.UTF-8@euro" ->
+// "de_DE").
 QStringList requested_languages(const EnvironmentLookup& lookup);
 
 // The catalogue for the first requested language that the game speaks: "de", "pt_BR", ...
@@ -29,6 +30,9 @@ QStringList catalogue_languages();
 // before; an empty language removes them, so every text is English again. A text that a
 // catalogue lacks stays English.
 void install_translations(const QString& language);
+
+// The language whose catalogue install_translations put in place; empty while the texts are English.
+QString installed_language();
 
 // Start-up: the catalogues for the language the environment asks for. Returns that language.
 QString install_translations_from_environment();

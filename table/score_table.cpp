@@ -18,14 +18,13 @@ bool has_rank(const QString& line) { return line.size() >= 2 && is_digit(line[0]
 
 bool is_line_break(char32_t code) { return code == 0x2028 || code == 0x2029; }
 
-// A line break or a control character would split or garble the table file; anything outside
-// Latin-1 would be written as "?" anyway, so the table in memory says so at once.
+// A line break or a control character would split or garble the table file.
 QString file_safe(const QString& name)
 {
     QString result;
     for (const char32_t code : name.toUcs4()) {
         if (QChar::category(code) == QChar::Other_Control || is_line_break(code)) continue;
-        result += code <= 0xFF ? QChar(static_cast<char16_t>(code)) : QLatin1Char('?');
+        result += QString::fromUcs4(&code, 1);
     }
     return result;
 }

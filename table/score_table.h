@@ -15,8 +15,8 @@ constexpr int table_entries = 9;
 // long long reads as the largest one, so that entry is never beaten.
 std::optional<long long> read_score(const QString& line);
 
-// "rank.    score     name", the score field padded to 10 characters. The name is cleaned
-// so that the line in memory is exactly what the single-byte file will hold.
+// "rank.    score     name", the score field padded to 10 characters. The name loses its
+// control characters and line breaks, so the line in memory is exactly what the file will hold.
 QString build_score_line(int rank, long long score, const QString& name);
 
 // The first of the nine entries whose score is strictly lower than `score`, so among equal

@@ -3,10 +3,36 @@
 
 #include "table/library_error.h"
 
+#include <QByteArrayView>
+#include <QStringDecoder>
+
+#include <algorithm>
+
 namespace {
 
 // Far above any table the game writes, far below what could exhaust memory.
 constexpr qint64 largest_file = 16 * 1024 * 1024;
+
+// The one place that knows the file's encoding. Tables have always been Latin-1, one byte a
+// character, and every one of them stays so; a name that Latin-1 cannot hold ("Łukasz") makes
+// the whole file UTF-8.
+QString decode(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    const QString text = utf8.decode(bytes);
+    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+}
+
+// Latin-1 whenever the text fits it and those bytes do not happen to form UTF-8 ("Ã©" would
+// read back as "é"); UTF-8 otherwise.
+QByteArray encode(const QString& text)
+{
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0xFF; })) {
+        QByteArray latin1 = text.toLatin1();
+        if (decode(latin1) == text) return latin1;
+    }
+    return text.toUtf8();
+}
 
 }  // namespace
 
@@ -49,7 +75,7 @@ void TextLines::set_line(int index, const QString& text)
 
 QStringList TextLines::split_lines(const QByteArray& bytes)
 {
-    const QString text = QString::fromLatin1(bytes);
+    const QString text = decode(bytes);
     QStringList result;
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -76,9 +102,9 @@ QByteArray TextLines::load_from_file(const QString& file_name)
 
 QByteArray TextLines::file_bytes(const QStringList& lines)
 {
-    QByteArray bytes;
-    for (const QString& text : lines) bytes += text.toLatin1() + "\r\n";
-    return bytes;
+    QString text;
+    for (const QString& line : lines) text += line + QLatin1String("\r\n");
+    return encode(text);
 }
 
 void TextLines::save_to_file(const QString& file_name) const

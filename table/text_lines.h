@@ -8,9 +8,10 @@
 
 #include <functional>
 
-// Files are single-byte text: read and written as Latin-1, a character outside it is written
-// as "?". On reading, CR LF, a lone CR and a lone LF each end a line; on writing, every line
-// is followed by CR LF.
+// Files are text in Latin-1, one byte a character, as long as every line fits it; a line that
+// needs more (a name in Polish, Greek, Japanese or an emoji) makes the whole file UTF-8. On
+// reading, a file that is valid UTF-8 reads as UTF-8 and any other as Latin-1; CR LF, a lone CR
+// and a lone LF each end a line. On writing, every line is followed by CR LF.
 class TextLines {
 public:
     int count() const { return static_cast<int>(lines_.size()); }

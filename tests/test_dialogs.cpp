@@ -6,6 +6,7 @@
 #include "dialogs/hscores.h"
 #include "fixtures/modal.h"
 #include "fixtures/working_directory.h"
+#include "platform/focus_frame.h"
 #include "platform/timage.h"
 #include "platform/tmemo.h"
 #include "table/library_error.h"
@@ -95,6 +96,34 @@ TEST_P(DialogWindows, windowHasItsCaptionFixedClientSizeAndOneDefaultButton)
     EXPECT_EQ(buttons[0]->text(), c.button_text);
     EXPECT_TRUE(buttons[0]->isDefault());
     EXPECT_FALSE(window->isVisible());
+}
+
+TEST_P(DialogWindows, theKeyboardShowsWhereTheFocusIsAndTheMouseSeesTheWindowAsDesigned)
+{
+    const std::unique_ptr<TForm> window = GetParam().create();
+    auto* frame = window->findChild<FocusFrame*>();
+    ASSERT_NE(frame, nullptr);
+    window->show();
+    wait_until_active(window.get());
+    EXPECT_EQ(frame->framed(), nullptr);
+    const QImage designed = window->grab().toImage();
+
+    for (int press = 0; press < 2; ++press) {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus != nullptr ? focus : window.get(), Qt::Key_Tab);
+        QApplication::processEvents();
+        ASSERT_NE(window->focusWidget(), nullptr);
+        EXPECT_EQ(frame->framed(), window->focusWidget()) << "press " << press;
+        const QImage shown = window->grab().toImage();
+        EXPECT_NE(shown, designed);
+        EXPECT_EQ(shown.pixelColor(frame->geometry().topLeft()), window->palette().color(QPalette::Highlight));
+    }
+
+    // A click where no widget stands, at the window's corner.
+    QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(1, 1));
+    QApplication::processEvents();
+    EXPECT_EQ(frame->framed(), nullptr);
+    window->hide();
 }
 
 const WindowCase window_cases[] = {
@@ -390,6 +419,54 @@ TEST(DialogNameEntry, aPastedNameIsCutToWhatFitsOnOneLineOfTheTableWindow)
     EXPECT_LE(line, memo->viewport()->width() - 2 * memo->document()->documentMargin());
     highscores.hide();
 }
+
+struct NameLengthCase {
+    const char* name;
+    QString before;  // in the field, the cursor at `cursor`
+    int cursor;
+    QString pasted;
+    QString after;
+};
+
+void PrintTo(const NameLengthCase& c, std::ostream* out) { *out << c.name; }
+
+class DialogNameLength : public ::testing::TestWithParam<NameLengthCase> {};
+
+QString times(int count, const QString& part)
+{
+    QString result;
+    for (int i = 0; i < count; ++i) result += part;
+    return result;
+}
+
+const QString party = QStringLiteral("\U0001F389");
+// A family: four emoji joined by zero-width joiners, one picture on the screen.
+const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466");
+
+TEST_P(DialogNameLength, theFieldTakesEighteenCharactersAsThePlayerSeesThem)
+{
+    const NameLengthCase& c = GetParam();
+    Tname_enter name_entry(nullptr);
+    QLineEdit* field = name_entry.name_field();
+    field->setText(c.before);
+    field->setCursorPosition(c.cursor);
+    field->insert(c.pasted);
+    EXPECT_EQ(name_entry.name(), c.after);
+}
+
+const NameLengthCase name_length_cases[] = {
+    {"latinLettersUpToTheLimit", QString(), 0, QString(20, QLatin1Char('n')), QString(18, QLatin1Char('n'))},
+    {"emojiCountOneEach", QString(), 0, times(20, party), times(18, party)},
+    {"joinedEmojiCountAsOne", QString(), 0, times(19, family), times(18, family)},
+    {"aLetterWithACombiningAccentIsOne", QString(), 0, times(19, QStringLiteral("e\u0301")), times(18, QStringLiteral("e\u0301"))},
+    {"polishAndJapaneseTakeTheirPlaceLikeAnyLetter", QStringLiteral("\u0141ukasz "), 7, times(12, QStringLiteral("\u5c71")),
+     QStringLiteral("\u0141ukasz ") + times(11, QStringLiteral("\u5c71"))},
+    {"whatIsCutIsTheTextJustInsertedAtTheCursor", QString(17, QLatin1Char('a')), 5, QStringLiteral("XYZ"),
+     QStringLiteral("aaaaaX") + QString(12, QLatin1Char('a'))},
+};
+
+INSTANTIATE_TEST_SUITE_P(Names, DialogNameLength, ::testing::ValuesIn(name_length_cases),
+                         [](const ::testing::TestParamInfo<NameLengthCase>& info) { return std::string(info.param.name); });
 
 TEST(DialogNameEntry, enterInTheNameFieldClosesWithOkAndTheNameIsKeptForTheNextPlayer)
 {

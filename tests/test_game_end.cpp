@@ -9,6 +9,7 @@
 #include "fixtures/game_fixture.h"
 #include "fixtures/main_window_fixture.h"
 #include "fixtures/modal.h"
+#include "table/text_lines.h"
 #include "view/lcd.h"
 
 #include <QDir>
@@ -83,8 +84,10 @@ const TableCase table_cases[] = {
      "9.    15        Hugo\r\n"},
     {"lineBreaksAndControlsInANameAreDropped", nine_entries, 10, "Zo\te\r\nB\x7f",
      QByteArray(nine_entries).replace("9.    6         Iris", "9.    10        ZoeB")},
-    {"anAccentedNameIsKeptAndAnotherScriptBecomesQuestionMarks", nine_entries, 10, "Zo\u00eb \u96ea",
-     QByteArray(nine_entries).replace("9.    6         Iris", "9.    10        Zo\xeb ?")},
+    {"anAccentedNameKeepsTheTableLatin1", nine_entries, 10, "Zo\u00eb",
+     QByteArray(nine_entries).replace("9.    6         Iris", "9.    10        Zo\xeb")},
+    {"aNameInAnotherScriptIsKeptInUtf8", nine_entries, 10, "Zo\u00eb \u96ea",
+     QByteArray(nine_entries).replace("9.    6         Iris", "9.    10        Zo\xc3\xab \xe9\x9b\xaa")},
     {"aShortTableTakesTheNewLineInItsNextPlace", "1.    300       Ada\r\n2.    240       Basil\r\n", 5, "Zoe",
      "1.    300       Ada\r\n2.    240       Basil\r\n3.    5         Zoe\r\n"},
     {"aLineWithoutAReadableScoreIsAFreePlace",
@@ -109,7 +112,7 @@ TEST_P(GameEndTable, entersTheScoreAsTheTableRulesSay)
     } else {
         EXPECT_EQ(answers.windows_seen(), (QStringList{name_dialog, table_window, game_over}));
         EXPECT_EQ(dir.read(QStringLiteral("back0001.bmp")), c.expected);
-        EXPECT_EQ(Highscores->table().all().join(QStringLiteral("\r\n")).toLatin1() + "\r\n", c.expected);
+        EXPECT_EQ(Highscores->table().all(), TextLines::split_lines(c.expected));
     }
     EXPECT_EQ(Form1->engine->score, 0);
     EXPECT_EQ(Form1->score_counter->get_number(), 0);

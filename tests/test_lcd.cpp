@@ -6,10 +6,13 @@
 #include "view/board_sprites.h"
 #include "view/lcd.h"
 
+#include <QImage>
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -66,6 +69,37 @@ TEST(ScoreCounter, aMissingDigitPictureIsReportedAfterTheNumberIsStored)
     EXPECT_EQ(counter.get_number(), 1734);
     // The digits before the missing one are shown, the ones after keep their old pictures.
     EXPECT_EQ(shown(counter), QStringLiteral("1000"));
+}
+
+// Lightness (CIE L*, 0 to 100) of one pixel of a digit picture.
+double lightness(const QImage& picture, QPoint at)
+{
+    const QRgb p = picture.pixel(at);
+    const auto linear = [](int c) { return c / 255.0 <= 0.04045 ? c / 255.0 / 12.92 : std::pow((c / 255.0 + 0.055) / 1.055, 2.4); };
+    const double y = 0.2126 * linear(qRed(p)) + 0.7152 * linear(qGreen(p)) + 0.0722 * linear(qBlue(p));
+    return y > 216.0 / 24389 ? 116 * std::cbrt(y) - 16 : 24389.0 / 27 * y;
+}
+
+TEST(ScoreCounter, aDigitReadsByItsLitSegmentsAloneTheUnlitOnesBarelyShow)
+{
+    // Bright unlit segments made "0021" read as "0024". At the middle of each segment (a to g:
+    // top, upper right, lower right, bottom, lower left, upper left, middle), a lit one stands
+    // far above the face inside the upper loop, an unlit one hardly at all.
+    static const QPoint middles[] = {{15, 6}, {23, 14}, {23, 30}, {15, 39}, {6, 30}, {6, 14}, {15, 22}};
+    static const char* const lit[] = {"abcdef", "bc", "abdeg", "abcdg", "bcfg", "acdfg", "acdefg", "abc", "abcdefg", "abcdfg"};
+    for (int digit = 0; digit < 10; ++digit) {
+        const QImage picture(QStringLiteral(ORBALO_ASSETS_DIR "/lcd%1.bmp").arg(digit));
+        ASSERT_FALSE(picture.isNull());
+        const double face = lightness(picture, QPoint(15, 14));
+        for (int segment = 0; segment < 7; ++segment) {
+            SCOPED_TRACE("digit " + std::to_string(digit) + ", segment " + char('a' + segment));
+            const double above_face = lightness(picture, middles[segment]) - face;
+            if (std::string(lit[digit]).find(char('a' + segment)) != std::string::npos)
+                EXPECT_GT(above_face, 50);
+            else
+                EXPECT_LT(above_face, 3.5);
+        }
+    }
 }
 
 }  // namespace

@@ -142,8 +142,8 @@ const BuildCase build_cases[] = {
     {"unicodeLineSeparatorsRemoved", 2, 42, QStringLiteral("A") + QChar(0x2028) + "B" + QChar(0x2029) + "C",
      QStringLiteral("2.    42        ABC")},
     {"accentedLatin1Kept", 4, 99, QStringLiteral("J\u00f6rg \u00c7a\u00f1\u00e9"), QStringLiteral("4.    99        J\u00f6rg \u00c7a\u00f1\u00e9")},
-    {"outsideLatin1BecomesQuestionMark", 4, 99, QStringLiteral("\u0141ukasz \u20ac"), QStringLiteral("4.    99        ?ukasz ?")},
-    {"characterBeyondTheBasicPlaneIsOneQuestionMark", 4, 99, QStringLiteral("Ada\U0001F600"), QStringLiteral("4.    99        Ada?")},
+    {"outsideLatin1Kept", 4, 99, QStringLiteral("\u0141ukasz \u20ac"), QStringLiteral("4.    99        \u0141ukasz \u20ac")},
+    {"characterBeyondTheBasicPlaneKept", 4, 99, QStringLiteral("Ada\U0001F600"), QStringLiteral("4.    99        Ada\U0001F600")},
     {"scoreFillingTheFieldKeepsABlankBeforeTheName", 1, 1234567890, QStringLiteral("Max"),
      QStringLiteral("1.    1234567890 Max")},
 };
@@ -385,6 +385,10 @@ const FileReadCase file_read_cases[] = {
     {"emptyLinesKept", "a\r\n\r\n\nb", {"a", "", "", "b"}},
     {"crBeforeCrLfIsAnEmptyLine", "a\r\r\nb", {"a", "", "b"}},
     {"latin1AccentsAreSingleBytes", "1.    50        J\xf6rg \xc7" "a\r\n", {QStringLiteral("1.    50        J\u00f6rg \u00c7a")}},
+    {"validUtf8ReadsAsUtf8", "1.    50        \xc5\x81ukasz\r\n2.    40        \xf0\x9f\x8e\x89\r\n",
+     {QStringLiteral("1.    50        \u0141ukasz"), QStringLiteral("2.    40        \U0001F389")}},
+    // One byte that is not UTF-8 makes the whole file the Latin-1 it has always been.
+    {"utf8BesideLatin1ReadsAllAsLatin1", "\xc5\x81\r\n\xf6", {QStringLiteral("\u00c5\u0081"), QStringLiteral("\u00f6")}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, ScoreTableFileRead, ::testing::ValuesIn(file_read_cases),
@@ -410,6 +414,63 @@ TEST(ScoreTableFile, savedTableEndsEveryLineWithCrLfAndKeepsAccentsAsSingleBytes
     reread.load_from_file(table_file);
     EXPECT_EQ(reread.all(), table.all());
 }
+
+// Names in any script: the file's bytes after a save
+
+struct EncodingCase {
+    const char* name;
+    QByteArray old_file;
+    QString player;
+    QByteArray saved;
+};
+
+void PrintTo(const EncodingCase& c, std::ostream* out) { *out << c.name; }
+
+class ScoreTableEncoding : public ::testing::TestWithParam<EncodingCase> {};
+
+TEST_P(ScoreTableEncoding, aTableStaysLatin1UntilANameNeedsUtf8AndReadsBackAsTyped)
+{
+    const EncodingCase& c = GetParam();
+    TableFolder dir;
+    dir.write(table_file, c.old_file);
+    TextLines table;
+    table.load_from_file(table_file);
+    const int position = insertion_position(table, 250);
+    make_room(table, position);
+    table.insert(position, build_score_line(position + 1, 250, c.player));
+
+    table.save_to_file(table_file);
+
+    EXPECT_EQ(dir.read(table_file), c.saved);
+    TextLines reread;
+    reread.load_from_file(table_file);
+    EXPECT_EQ(reread.line(1), QStringLiteral("2.    250       ") + c.player);
+    EXPECT_EQ(reread.all(), table.all());
+}
+
+const QByteArray latin1_table = "1.    300       J\xf6rg\r\n2.    240       Basil\r\n";
+const QByteArray utf8_table = "1.    300       J\xc3\xb6rg\r\n2.    240       \xc5\x81ukasz\r\n";
+
+const EncodingCase encoding_cases[] = {
+    {"latin1NameKeepsAnOldTableSingleByte", latin1_table, QStringLiteral("Zo\u00eb"),
+     "1.    300       J\xf6rg\r\n2.    250       Zo\xeb\r\n3.    240       Basil\r\n"},
+    {"polishNameMakesTheFileUtf8", latin1_table, QStringLiteral("\u0141ukasz"),
+     "1.    300       J\xc3\xb6rg\r\n2.    250       \xc5\x81ukasz\r\n3.    240       Basil\r\n"},
+    {"greekName", latin1_table, QStringLiteral("\u0395\u03bb\u03ad\u03bd\u03b7"),
+     "1.    300       J\xc3\xb6rg\r\n2.    250       \xce\x95\xce\xbb\xce\xad\xce\xbd\xce\xb7\r\n3.    240       Basil\r\n"},
+    {"japaneseName", latin1_table, QStringLiteral("\u5c71\u7530"),
+     "1.    300       J\xc3\xb6rg\r\n2.    250       \xe5\xb1\xb1\xe7\x94\xb0\r\n3.    240       Basil\r\n"},
+    {"emojiName", latin1_table, QStringLiteral("Ada \U0001F389"),
+     "1.    300       J\xc3\xb6rg\r\n2.    250       Ada \xf0\x9f\x8e\x89\r\n3.    240       Basil\r\n"},
+    // As Latin-1 bytes these two letters would read back as UTF-8 "é".
+    {"latin1LettersThatWouldReadAsUtf8", "1.    300       Ada\r\n2.    240       Basil\r\n", QStringLiteral("\u00c3\u00a9"),
+     "1.    300       Ada\r\n2.    250       \xc3\x83\xc2\xa9\r\n3.    240       Basil\r\n"},
+    {"utf8TableStaysUtf8WhileANameNeedsIt", utf8_table, QStringLiteral("Zo\u00eb"),
+     "1.    300       J\xc3\xb6rg\r\n2.    250       Zo\xc3\xab\r\n3.    240       \xc5\x81ukasz\r\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, ScoreTableEncoding, ::testing::ValuesIn(encoding_cases),
+                         [](const ::testing::TestParamInfo<EncodingCase>& info) { return std::string(info.param.name); });
 
 struct SaveCase {
     const char* name;

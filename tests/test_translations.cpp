@@ -11,6 +11,7 @@
 #include "fixtures/main_window_fixture.h"
 #include "fixtures/modal.h"
 #include "platform/handler.h"
+#include "platform/timage.h"
 #include "platform/tmemo.h"
 #include "platform/translations.h"
 #include "table/library_error.h"
@@ -79,6 +80,9 @@ const EnvironmentCase environment_cases[] = {
     {"englishBeforeAnotherLanguageMeansEnglish", {{"LANGUAGE", "en_GB:de"}, {"LANG", "de_DE.UTF-8"}}, {}},
     {"anEmptyLanguageListFallsBackToTheLocale", {{"LANGUAGE", ""}, {"LANG", "pl_PL.UTF-8"}}, "pl"},
     {"aLanguageWithoutCatalogueIsEnglish", {{"LANG", "sv_SE.UTF-8"}}, {}},
+    {"aLanguageListWithoutCatalogueFallsBackToTheLocale", {{"LANGUAGE", "sv"}, {"LANG", "de_DE.UTF-8"}}, "de"},
+    {"aLanguageListWithoutCatalogueAndNoLocaleIsEnglish", {{"LANGUAGE", "sv"}}, {}},
+    {"aLanguageListWithoutAnyLocaleIsIgnored", {{"LANGUAGE", "de:fr"}}, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Translations, CatalogueChoice, ::testing::ValuesIn(environment_cases),
@@ -168,6 +172,27 @@ TEST_P(TranslatedWindows, theTextsThePlayerReadsAreNotTheEnglishOnes)
     about_box->show_about();
     EXPECT_NE(about_box->findChild<TMemo*>(QStringLiteral("Memo1"))->lines().line(2),
               QStringLiteral("Game idea, rules and programming: the Orbalo team."));
+}
+
+TEST_P(TranslatedWindows, theRulesWindowIsNamedAsItsMenuEntry)
+{
+    auto* bar = Form1->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    const QAction* rules = bar->actions().value(1)->menu()->actions().value(0);
+    ASSERT_NE(rules, nullptr);
+    EXPECT_EQ(help_box->windowTitle(), QString(rules->text()).remove(QLatin1Char('&')));
+}
+
+TEST_P(TranslatedWindows, theGameOverPictureSaysItInThePlayersLanguage)
+{
+    const auto* logo = Form1->game_over_dialog->findChild<TImage*>(QStringLiteral("go_logo"));
+    ASSERT_NE(logo, nullptr);
+    const QImage shown = logo->picture();
+    const auto file = [&shown](const QString& name) {
+        return QImage(QStringLiteral(ORBALO_ASSETS_DIR "/forms/") + name).convertToFormat(shown.format());
+    };
+    EXPECT_EQ(shown, file(QStringLiteral("game_over_%1.png").arg(QLatin1String(GetParam()))));
+    EXPECT_NE(shown, file(QStringLiteral("game_over.png")));
 }
 
 TEST_P(TranslatedWindows, qtsOwnTextsComeInTheSameLanguage)
@@ -310,7 +335,7 @@ INSTANTIATE_TEST_SUITE_P(
         std::array<const char*, 5>{"de", "rote Kugel, Zeile 1, Spalte 1", "leer, Zeile 1, Spalte 2",
                                    "Zeile 5, Spalte 5 ist nicht erreichbar.", "Punktestand 0"},
         std::array<const char*, 5>{"fr", "boule rouge, ligne 1, colonne 1", "vide, ligne 1, colonne 2",
-                                   "ligne 5, colonne 5 est inaccessible.", "Score 0"},
+                                   "La case ligne 5, colonne 5 est inaccessible.", "Score 0"},
         std::array<const char*, 5>{"pl", "czerwona kula, wiersz 1, kolumna 1", "puste pole, wiersz 1, kolumna 2",
                                    "Nie można dotrzeć do pola wiersz 5, kolumna 5.", "Wynik 0"}),
     [](const ::testing::TestParamInfo<std::array<const char*, 5>>& info) { return std::string(info.param[0]); });

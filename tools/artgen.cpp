@@ -242,6 +242,54 @@ void paint_selection_ring(QPainter& painter, int kind)
     painter.setPen(Qt::NoPen);
 }
 
+// Each colour carries a mark of its own, so a player who cannot tell red from yellow, green
+// from black or light blue from purple still can: a plus, a triangle, a square, a diamond, a
+// ring, a cross and two bars. Light marks on the dark colours, dark ones on the pale.
+QPainterPath mark_shape(int kind)
+{
+    QPainterPath shape;
+    shape.setFillRule(Qt::WindingFill);  // overlapping parts are one shape, not a hole
+    switch (kind) {
+    case 1:
+        shape.addRect(QRectF(-1, -0.3, 2, 0.6));
+        shape.addRect(QRectF(-0.3, -1, 0.6, 2));
+        return shape.simplified();
+    case 2: shape.addPolygon(QPolygonF{{0, -1}, {0.95, 0.75}, {-0.95, 0.75}, {0, -1}}); return shape;
+    case 3: shape.addRect(QRectF(-0.75, -0.75, 1.5, 1.5)); return shape;
+    case 4: shape.addPolygon(QPolygonF{{0, -1.05}, {0.8, 0}, {0, 1.05}, {-0.8, 0}, {0, -1.05}}); return shape;
+    case 5:
+        shape.setFillRule(Qt::OddEvenFill);  // the inner circle is the ring's hole
+        shape.addEllipse(QPointF(0, 0), 0.95, 0.95);
+        shape.addEllipse(QPointF(0, 0), 0.5, 0.5);
+        return shape;
+    case 6: {
+        QPainterPath plus;
+        plus.setFillRule(Qt::WindingFill);
+        plus.addRect(QRectF(-1.1, -0.28, 2.2, 0.56));
+        plus.addRect(QRectF(-0.28, -1.1, 0.56, 2.2));
+        return QTransform().rotate(45).map(plus.simplified());
+    }
+    case 7:
+        shape.addRect(QRectF(-0.95, -0.95, 0.55, 1.9));
+        shape.addRect(QRectF(0.4, -0.95, 0.55, 1.9));
+        return shape;
+    default: return shape;
+    }
+}
+
+void paint_mark(QPainter& painter, int kind, const QRectF& box)
+{
+    const QPainterPath shape = mark_shape(kind);
+    if (shape.isEmpty()) return;
+    const qreal size = 0.19 * std::min(box.width(), box.height());
+    QTransform place;
+    place.translate(box.center().x(), box.center().y() + 0.08 * box.height());
+    place.scale(size, size);
+    const bool pale = kind == 4 || kind == 5;
+    painter.setBrush(pale ? QColor(0x20, 0x18, 0x10, 150) : QColor(0xff, 0xff, 0xff, 165));
+    painter.drawPath(place.map(shape));
+}
+
 QImage ball_picture(int kind, int group, int scale)
 {
     QImage image = blank_canvas(tile_size, tile_size, scale);
@@ -254,6 +302,7 @@ QImage ball_picture(int kind, int group, int scale)
     paint_shadow(painter, centre_x, pose.ground, pose.width * (1 - pose.lift / 16), 1 - pose.lift / 10);
     const QRectF box(centre_x - pose.width / 2, pose.ground - pose.lift - pose.height, pose.width, pose.height);
     paint_sphere(painter, kind, box);
+    paint_mark(painter, kind, box);
     return image;
 }
 
@@ -327,7 +376,8 @@ QImage lcd_picture(int digit, int scale)
     painter.fillRect(QRect(0, 0, lcd_width, lcd_height), face);
     for (int s = 0; s < 7; ++s) {
         if (segment_lit(digit, s)) continue;
-        painter.setBrush(QColor(0x3c, 0x10, 0x0c));
+        // Unlit segments barely show, so a digit reads by its lit ones alone ("0021", not "0024").
+        painter.setBrush(QColor(0x24, 0x0a, 0x08));
         painter.drawPolygon(shapes[s]);
     }
     painter.setOpacity(0.8);
@@ -430,7 +480,51 @@ void paint_metal_text(QPainter& painter, const QPainterPath& text, const QGradie
     painter.restore();
 }
 
-QImage game_over_picture(int scale)
+// The words of the game-over picture in each language the game speaks, one entry a line; they
+// are the catalogues' "Game Over".
+struct GameOverWords {
+    const char* language;  // empty: English, the picture every other language falls back to
+    std::vector<const char*> lines;
+};
+
+const GameOverWords game_over_words[] = {
+    {"", {"Game Over"}},
+    {"de", {"Spiel vorbei"}},
+    {"es", {"Fin de", "la partida"}},
+    {"fr", {"Partie", "terminée"}},
+    {"it", {"Partita", "terminata"}},
+    {"nl", {"Spel", "afgelopen"}},
+    {"pl", {"Koniec gry"}},
+    {"pt_BR", {"Fim de jogo"}},
+};
+
+// English is one line as wide as the picture allows; other words keep its letter size at most,
+// and two lines share the height around the same centre.
+QPainterPath game_over_text(const std::vector<const char*>& lines)
+{
+    const QPainterPath english = fitted_text("Game Over", 72, 296, QPointF(160, 100));
+    if (lines.size() == 1 && QString::fromUtf8(lines[0]) == QLatin1String("Game Over")) return english;
+    QPainterPath probe;
+    probe.addText(0, 0, bold_font(72), QStringLiteral("Game Over"));
+    const qreal largest = 296 / probe.boundingRect().width();
+    const qreal line_height = english.boundingRect().height() * 1.2;
+    QPainterPath text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        QPainterPath line;
+        line.addText(0, 0, bold_font(72), QString::fromUtf8(lines[i]));
+        const QRectF box = line.boundingRect();
+        const qreal scale = std::min(largest, 296 / box.width());
+        const qreal centre_y = 100 + (qreal(i) - (qreal(lines.size()) - 1) / 2) * line_height;
+        QTransform transform;
+        transform.translate(160, centre_y);
+        transform.scale(scale, scale);
+        transform.translate(-box.center().x(), -box.center().y());
+        text.addPath(transform.map(line));
+    }
+    return text;
+}
+
+QImage game_over_picture(const std::vector<const char*>& words, int scale)
 {
     const int w = 320, h = 240;
     const QImage balls = paint_balls(scattered_balls(26, 7u, w, h), w, h, scale);
@@ -445,7 +539,7 @@ QImage game_over_picture(int scale)
     painter.drawImage(0, 0, blurred(balls, 3, 3));
     painter.setOpacity(1);
 
-    const QPainterPath text = fitted_text("Game Over", 72, 296, QPointF(160, 100));
+    const QPainterPath text = game_over_text(words);
     paint_text_halo(painter, text, QColor(0, 0, 0, 220), w, h, scale, 5);
     const QGradientStops steel{{0.0, QColor(0xfa, 0xfc, 0xff)}, {0.30, QColor(0xc4, 0xcc, 0xd6)},
                                {0.50, QColor(0x6c, 0x74, 0x80)}, {0.54, QColor(0x48, 0x50, 0x5a)},
@@ -517,7 +611,11 @@ bool write_pictures(const QDir& out, int scale)
     for (int digit = 0; digit < 10; ++digit)
         ok &= save_bmp(lcd_picture(digit, scale), out.filePath(name("lcd" + std::to_string(digit) + ".bmp")));
     ok &= out.mkpath("forms");
-    ok &= save_png(game_over_picture(scale), out.filePath(name("forms/game_over.png")));
+    for (const GameOverWords& words : game_over_words) {
+        const std::string language = words.language;
+        const std::string file = language.empty() ? "forms/game_over.png" : "forms/game_over_" + language + ".png";
+        ok &= save_png(game_over_picture(words.lines, scale), out.filePath(name(file)));
+    }
     ok &= save_png(title_picture(scale), out.filePath(name("forms/title.png")));
     return ok;
 }

@@ -12,35 +12,35 @@
     <name>BoardAccessibility</name>
     <message>
         <source>red</source>
-        <translation>rote</translation>
+        <translation>rote Kugel</translation>
     </message>
     <message>
         <source>green</source>
-        <translation>grüne</translation>
+        <translation>grüne Kugel</translation>
     </message>
     <message>
         <source>blue</source>
-        <translation>blaue</translation>
+        <translation>blaue Kugel</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation>gelbe</translation>
+        <translation>gelbe Kugel</translation>
     </message>
     <message>
         <source>light blue</source>
-        <translation>hellblaue</translation>
+        <translation>hellblaue Kugel</translation>
     </message>
     <message>
         <source>black</source>
-        <translation>schwarze</translation>
+        <translation>schwarze Kugel</translation>
     </message>
     <message>
         <source>purple</source>
-        <translation>lila</translation>
+        <translation>lila Kugel</translation>
     </message>
     <message>
         <source>joker</source>
-        <translation>Joker</translation>
+        <translation>Jokerkugel</translation>
     </message>
     <message>
         <source>row %1, column %2</source>
@@ -68,11 +68,11 @@
     </message>
     <message>
         <source>%1 ball, %2</source>
-        <translation>%1 Kugel, %2</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>next: %1</source>
-        <translation>als Nächstes eine %1 Kugel</translation>
+        <translation>als Nächstes eine %1</translation>
     </message>
     <message>
         <source>Score %1</source>
@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>%1 at %2</source>
-        <translation>%1 Kugel in %2</translation>
+        <translation>%1 in %2</translation>
     </message>
     <message>
         <source>%1 cannot be reached.</source>
@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>The words Game Over in metallic letters over glowing coloured balls</source>
-        <translation>Die Worte „Game Over“ in metallischen Buchstaben über leuchtenden bunten Kugeln</translation>
+        <translation>Die Wörter „Spiel vorbei“ in metallischen Buchstaben über leuchtenden bunten Kugeln</translation>
     </message>
 </context>
 <context>
@@ -226,7 +226,7 @@
     <name>Thelp_box</name>
     <message>
         <source>help</source>
-        <translation>Hilfe</translation>
+        <translation>Spielregeln</translation>
     </message>
     <message>
         <source>Got it...</source>
@@ -278,7 +278,7 @@ Züge möglich sind, und das Spiel ist vorbei.</translation>
     </message>
     <message>
         <source>Cogratulations! You made it into the hall of Fame!</source>
-        <translation>Glückwunsch! Sie sind in der Ruhmeshalle!</translation>
+        <translation>Glückwunsch! Sie sind in der Bestenliste!</translation>
     </message>
     <message>
         <source>Please enter Your name...</source>

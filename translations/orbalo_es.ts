@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>%1 cannot be reached.</source>
-        <translation>No se puede llegar a %1.</translation>
+        <translation>No se puede llegar a la %1.</translation>
     </message>
     <message>
         <source>Game over, score %1.</source>
@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>The words Game Over in metallic letters over glowing coloured balls</source>
-        <translation>Las palabras «Game Over» en letras metálicas sobre bolas de colores brillantes</translation>
+        <translation>Las palabras «Fin de la partida» en letras metálicas sobre bolas de colores brillantes</translation>
     </message>
 </context>
 <context>
@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>A&amp;yuda</translation>
+        <translation>&amp;Ayuda</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>See &amp;Highscores</source>
-        <translation>Ver &amp;mejores puntuaciones</translation>
+        <translation>Ver &amp;récords</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -172,11 +172,11 @@
     <name>THighscores</name>
     <message>
         <source>Highscores</source>
-        <translation>Mejores puntuaciones</translation>
+        <translation>Récords</translation>
     </message>
     <message>
         <source>Highscores:</source>
-        <translation>Mejores puntuaciones:</translation>
+        <translation>Récords:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -191,7 +191,7 @@
     </message>
     <message>
         <source>OK!</source>
-        <translation>¡Vale!</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Orbalo Version 1.0 Beta</source>
@@ -226,7 +226,7 @@
     <name>Thelp_box</name>
     <message>
         <source>help</source>
-        <translation>Ayuda</translation>
+        <translation>Reglas del juego</translation>
     </message>
     <message>
         <source>Got it...</source>
@@ -278,7 +278,7 @@ algún movimiento útil y la partida termina.</translation>
     </message>
     <message>
         <source>Cogratulations! You made it into the hall of Fame!</source>
-        <translation>¡Enhorabuena! ¡Estás en el salón de la fama!</translation>
+        <translation>¡Enhorabuena! ¡Entras en los récords!</translation>
     </message>
     <message>
         <source>Please enter Your name...</source>

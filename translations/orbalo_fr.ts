@@ -84,11 +84,11 @@
     </message>
     <message>
         <source>%1 at %2</source>
-        <translation>boule %1 en %2</translation>
+        <translation>boule %1 à la %2</translation>
     </message>
     <message>
         <source>%1 cannot be reached.</source>
-        <translation>%1 est inaccessible.</translation>
+        <translation>La case %1 est inaccessible.</translation>
     </message>
     <message>
         <source>Game over, score %1.</source>
@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>The words Game Over in metallic letters over glowing coloured balls</source>
-        <translation>Les mots « Game Over » en lettres métalliques au-dessus de boules colorées lumineuses</translation>
+        <translation>Les mots «&#xa0;Partie terminée&#xa0;» en lettres métalliques au-dessus de boules colorées lumineuses</translation>
     </message>
 </context>
 <context>
@@ -226,7 +226,7 @@
     <name>Thelp_box</name>
     <message>
         <source>help</source>
-        <translation>Aide</translation>
+        <translation>Règles du jeu</translation>
     </message>
     <message>
         <source>Got it...</source>
@@ -278,7 +278,7 @@ presque impossible de jouer un coup utile, et la partie est terminée.</translat
     </message>
     <message>
         <source>Cogratulations! You made it into the hall of Fame!</source>
-        <translation>Félicitations&#xa0;! Vous entrez au palmarès&#xa0;!</translation>
+        <translation>Bravo&#xa0;! Vous entrez dans les meilleurs scores&#xa0;!</translation>
     </message>
     <message>
         <source>Please enter Your name...</source>

@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Board</source>
-        <translation>Scacchiera</translation>
+        <translation>Tabellone</translation>
     </message>
     <message>
         <source>column %1</source>
@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>Game over, score %1.</source>
-        <translation>Partita finita, punteggio %1.</translation>
+        <translation>Partita terminata, punteggio %1.</translation>
     </message>
     <message>
         <source>New balls: %1.</source>
@@ -122,11 +122,11 @@
     </message>
     <message>
         <source>Game Over</source>
-        <translation>Partita finita</translation>
+        <translation>Partita terminata</translation>
     </message>
     <message>
         <source>The words Game Over in metallic letters over glowing coloured balls</source>
-        <translation>Le parole «Game Over» in lettere metalliche sopra palline colorate luminose</translation>
+        <translation>Le parole «Partita terminata» in lettere metalliche sopra palline colorate luminose</translation>
     </message>
 </context>
 <context>
@@ -226,7 +226,7 @@
     <name>Thelp_box</name>
     <message>
         <source>help</source>
-        <translation>Aiuto</translation>
+        <translation>Regole del gioco</translation>
     </message>
     <message>
         <source>Got it...</source>
@@ -254,12 +254,12 @@ di quattro palline dello stesso colore in una riga orizzontale, verticale
 o diagonale per farle sparire e guadagnare punti. Per spostare una
 pallina, selezionala con un clic, poi fai clic sulla casella di
 destinazione. A ogni turno in cui non riesci ad allineare più di quattro
-palline ne compaiono 3 nuove, quindi la scacchiera si riempie in fretta.
+palline ne compaiono 3 nuove, quindi il tabellone si riempie in fretta.
 Allineare più di cinque palline dà ancora più punti, ma è anche più
 rischioso, perché potresti non riuscire a completare la riga se (per
 sfortuna) una nuova pallina compare in un punto scomodo. Dopo un po’
-(quanto, dipende dalla tua abilità) la scacchiera è così piena che diventa
-quasi impossibile fare mosse utili, e la partita è finita.</translation>
+(quanto, dipende dalla tua abilità) il tabellone è così pieno che diventa
+quasi impossibile fare mosse utili, e la partita è terminata.</translation>
     </message>
     <message>
         <source>Rules</source>

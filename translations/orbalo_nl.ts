@@ -12,35 +12,35 @@
     <name>BoardAccessibility</name>
     <message>
         <source>red</source>
-        <translation>rode</translation>
+        <translation>rode bal</translation>
     </message>
     <message>
         <source>green</source>
-        <translation>groene</translation>
+        <translation>groene bal</translation>
     </message>
     <message>
         <source>blue</source>
-        <translation>blauwe</translation>
+        <translation>blauwe bal</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation>gele</translation>
+        <translation>gele bal</translation>
     </message>
     <message>
         <source>light blue</source>
-        <translation>lichtblauwe</translation>
+        <translation>lichtblauwe bal</translation>
     </message>
     <message>
         <source>black</source>
-        <translation>zwarte</translation>
+        <translation>zwarte bal</translation>
     </message>
     <message>
         <source>purple</source>
-        <translation>paarse</translation>
+        <translation>paarse bal</translation>
     </message>
     <message>
         <source>joker</source>
-        <translation>joker</translation>
+        <translation>jokerbal</translation>
     </message>
     <message>
         <source>row %1, column %2</source>
@@ -68,11 +68,11 @@
     </message>
     <message>
         <source>%1 ball, %2</source>
-        <translation>%1 bal, %2</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>next: %1</source>
-        <translation>hierna een %1 bal</translation>
+        <translation>hierna een %1</translation>
     </message>
     <message>
         <source>Score %1</source>
@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>%1 at %2</source>
-        <translation>%1 bal op %2</translation>
+        <translation>%1 op %2</translation>
     </message>
     <message>
         <source>%1 cannot be reached.</source>
@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>Game over, score %1.</source>
-        <translation>Spel voorbij, score %1.</translation>
+        <translation>Spel afgelopen, score %1.</translation>
     </message>
     <message>
         <source>New balls: %1.</source>
@@ -122,11 +122,11 @@
     </message>
     <message>
         <source>Game Over</source>
-        <translation>Spel voorbij</translation>
+        <translation>Spel afgelopen</translation>
     </message>
     <message>
         <source>The words Game Over in metallic letters over glowing coloured balls</source>
-        <translation>De woorden ‘Game Over’ in metalen letters boven gloeiende gekleurde ballen</translation>
+        <translation>De woorden ‘Spel afgelopen’ in metalen letters boven gloeiende gekleurde ballen</translation>
     </message>
 </context>
 <context>
@@ -226,7 +226,7 @@
     <name>Thelp_box</name>
     <message>
         <source>help</source>
-        <translation>Help</translation>
+        <translation>Spelregels</translation>
     </message>
     <message>
         <source>Got it...</source>
@@ -259,7 +259,7 @@ ballen op een rij levert nog meer punten op, maar is ook riskanter, want
 misschien kun je de rij niet afmaken als er (door pech) een nieuwe bal op
 een ongelukkige plek verschijnt. Na een tijdje (hoe lang hangt af van je
 vaardigheid) is het bord zo vol dat er bijna geen zinvolle zet meer
-mogelijk is en is het spel voorbij.</translation>
+mogelijk is en is het spel afgelopen.</translation>
     </message>
     <message>
         <source>Rules</source>
@@ -278,7 +278,7 @@ mogelijk is en is het spel voorbij.</translation>
     </message>
     <message>
         <source>Cogratulations! You made it into the hall of Fame!</source>
-        <translation>Gefeliciteerd! Je staat in de eregalerij!</translation>
+        <translation>Gefeliciteerd! Je staat bij de topscores!</translation>
     </message>
     <message>
         <source>Please enter Your name...</source>

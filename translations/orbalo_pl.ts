@@ -12,35 +12,35 @@
     <name>BoardAccessibility</name>
     <message>
         <source>red</source>
-        <translation>czerwona</translation>
+        <translation>czerwona kula</translation>
     </message>
     <message>
         <source>green</source>
-        <translation>zielona</translation>
+        <translation>zielona kula</translation>
     </message>
     <message>
         <source>blue</source>
-        <translation>niebieska</translation>
+        <translation>niebieska kula</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation>żółta</translation>
+        <translation>żółta kula</translation>
     </message>
     <message>
         <source>light blue</source>
-        <translation>jasnoniebieska</translation>
+        <translation>jasnoniebieska kula</translation>
     </message>
     <message>
         <source>black</source>
-        <translation>czarna</translation>
+        <translation>czarna kula</translation>
     </message>
     <message>
         <source>purple</source>
-        <translation>fioletowa</translation>
+        <translation>fioletowa kula</translation>
     </message>
     <message>
         <source>joker</source>
-        <translation>joker</translation>
+        <translation>kula-joker</translation>
     </message>
     <message>
         <source>row %1, column %2</source>
@@ -68,11 +68,11 @@
     </message>
     <message>
         <source>%1 ball, %2</source>
-        <translation>%1 kula, %2</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>next: %1</source>
-        <translation>następna: %1 kula</translation>
+        <translation>następna: %1</translation>
     </message>
     <message>
         <source>Score %1</source>
@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>%1 at %2</source>
-        <translation>%1 kula: %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 cannot be reached.</source>
@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>The words Game Over in metallic letters over glowing coloured balls</source>
-        <translation>Napis „Game Over” metalicznymi literami nad świecącymi kolorowymi kulami</translation>
+        <translation>Napis „Koniec gry” metalicznymi literami nad świecącymi kolorowymi kulami</translation>
     </message>
 </context>
 <context>
@@ -172,11 +172,11 @@
     <name>THighscores</name>
     <message>
         <source>Highscores</source>
-        <translation>Najlepsze wyniki</translation>
+        <translation>Tabela wyników</translation>
     </message>
     <message>
         <source>Highscores:</source>
-        <translation>Najlepsze wyniki:</translation>
+        <translation>Tabela wyników:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -226,7 +226,7 @@
     <name>Thelp_box</name>
     <message>
         <source>help</source>
-        <translation>Pomoc</translation>
+        <translation>Zasady gry</translation>
     </message>
     <message>
         <source>Got it...</source>
@@ -252,8 +252,8 @@ nearly impossible to make any usefull moves and the game is over.</source>
 przeznaczona dla systemów Windows 95, Windows NT 4.0 lub nowszych. Trzeba
 ułożyć więcej niż cztery kule tego samego koloru w jednym rzędzie
 poziomym, pionowym lub ukośnym, aby zniknęły i przyniosły punkty. Aby
-przesunąć kulę, zaznacz ją kliknięciem, a potem kliknij pole docelowe. W
-każdej rundzie, w której nie uda ci się ułożyć w rzędzie więcej niż
+przesunąć kulę, zaznacz ją kliknięciem, a potem kliknij pole docelowe.
+W każdej rundzie, w której nie uda ci się ułożyć w rzędzie więcej niż
 czterech kul, pojawiają się 3 nowe kule, więc plansza szybko się zapełnia.
 Ułożenie więcej niż pięciu kul daje jeszcze więcej punktów, ale jest też
 bardziej ryzykowne, bo możesz nie dokończyć rzędu, jeśli (przez pecha)
@@ -278,7 +278,7 @@ się wykonać sensownego ruchu, i gra się kończy.</translation>
     </message>
     <message>
         <source>Cogratulations! You made it into the hall of Fame!</source>
-        <translation>Gratulacje! Trafiasz do galerii sławy!</translation>
+        <translation>Gratulacje! Trafiasz do tabeli wyników!</translation>
     </message>
     <message>
         <source>Please enter Your name...</source>

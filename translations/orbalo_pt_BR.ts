@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>%1 cannot be reached.</source>
-        <translation>Não é possível chegar a %1.</translation>
+        <translation>Não é possível chegar à %1.</translation>
     </message>
     <message>
         <source>Game over, score %1.</source>
@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>The words Game Over in metallic letters over glowing coloured balls</source>
-        <translation>As palavras “Game Over” em letras metálicas sobre bolas coloridas brilhantes</translation>
+        <translation>As palavras “Fim de jogo” em letras metálicas sobre bolas coloridas brilhantes</translation>
     </message>
 </context>
 <context>
@@ -226,7 +226,7 @@
     <name>Thelp_box</name>
     <message>
         <source>help</source>
-        <translation>Ajuda</translation>
+        <translation>Regras do jogo</translation>
     </message>
     <message>
         <source>Got it...</source>
@@ -278,7 +278,7 @@ e o jogo acaba.</translation>
     </message>
     <message>
         <source>Cogratulations! You made it into the hall of Fame!</source>
-        <translation>Parabéns! Você entrou para o hall da fama!</translation>
+        <translation>Parabéns! Você entrou para os recordes!</translation>
     </message>
     <message>
         <source>Please enter Your name...</source>

@@ -568,15 +568,16 @@ class Player:
             shot = self.shot()
             name = self.board(shot)[cell]
             check(name.startswith(kind), "the bouncing cell %d shows %s" % (cell, name))
-            if not frames or frames[-1][1] != frame_of(name):
-                frames.append((shot.taken_to, frame_of(name)))
+            if not frames or frames[-1][2] != frame_of(name):
+                frames.append((shot.taken_from, shot.taken_to, frame_of(name)))
         bounce = [6, 7, 8, 9, 10]
-        seen = [f for _, f in frames]
+        seen = [f for _, _, f in frames]
         check(all(f in bounce for f in seen[1:]) and len(set(seen)) >= 3, "bounce frames %s" % seen)
-        # Screenshots close together may miss a 150 ms frame now and then, but never see the
-        # climb run backwards.
-        for (t1, a), (t2, b) in zip(frames[1:], frames[2:]):
-            check(t2 - t1 > 0.3 or (bounce.index(b) - bounce.index(a)) % 5 in (1, 2), "bounce frames %s" % seen)
+        # A slow screenshot on a busy machine misses frames, as many as the 150 ms ticks that
+        # fit between the two shots (one more for a late tick), but the climb never runs backwards.
+        for (from1, _, a), (_, to2, b) in zip(frames[1:], frames[2:]):
+            ticks_between = int((to2 - from1) / 0.15) + 2
+            check(0 < (bounce.index(b) - bounce.index(a)) % 5 <= ticks_between, "bounce frames %s" % seen)
 
     def selection_and_walk(self, game, start, target, previous=None):
         route = game.route(start, target)

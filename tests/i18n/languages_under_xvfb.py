@@ -27,7 +27,7 @@ from play_under_xvfb import WAIT, Display, Failure, awaited, check, wait_for  # 
 CASES = [
     ("de", "LANG=de_DE.UTF-8", {"LANG": "de_DE.UTF-8"}, "Orbalo 1.0 Beta", ("alt+s", "e"), "Bestenliste"),
     ("fr", "LANG=fr_FR.UTF-8", {"LANG": "fr_FR.UTF-8"}, "Orbalo 1.0 bêta", ("alt+j", "m"), "Meilleurs scores"),
-    ("pl", "LANG=pl_PL.UTF-8", {"LANG": "pl_PL.UTF-8"}, "Orbalo 1.0 beta", ("alt+g", "t"), "Najlepsze wyniki"),
+    ("pl", "LANG=pl_PL.UTF-8", {"LANG": "pl_PL.UTF-8"}, "Orbalo 1.0 beta", ("alt+g", "t"), "Tabela wyników"),
     ("language-list", "LANGUAGE=fr:de before LANG=de_DE.UTF-8", {"LANGUAGE": "fr:de", "LANG": "de_DE.UTF-8"}, "Orbalo 1.0 bêta",
      ("alt+j", "m"), "Meilleurs scores"),
     ("language-list-under-c", "LANGUAGE=fr:de under LC_ALL=C", {"LANGUAGE": "fr:de", "LC_ALL": "C", "LANG": "de_DE.UTF-8"}, "Orbalo 1.0 beta",

@@ -125,11 +125,27 @@ second_start() {
   stop_game_that_stayed_up
 }
 
+# options PREFIX VERSION: --help and --version answer and start nothing; anything else is refused.
+options() {
+  local prefix=$1 version=$2 out status
+  export HOME="$scratch/home" XDG_DATA_HOME="$scratch/data" QT_QPA_PLATFORM=offscreen
+  mkdir -p "$HOME"
+  out=$("$prefix/bin/orbalo" --help) || fail "--help ended with status $?"
+  [[ $(head -n 1 <<<"$out") == "Usage: orbalo [--help | --version]" ]] || fail "--help printed: $out"
+  out=$("$prefix/bin/orbalo" --version) || fail "--version ended with status $?"
+  [[ $out == "orbalo $version" ]] || fail "--version printed: $out"
+  status=0
+  out=$("$prefix/bin/orbalo" --hepl 2>&1) || status=$?
+  [[ $status -eq 2 && $out == *"unknown argument '--hepl'"* ]] || fail "an unknown argument gave status $status: $out"
+  [[ ! -e "$XDG_DATA_HOME/orbalo" ]] || fail "answering an option made the working directory"
+}
+
 command=$1
 shift
 case $command in
   install) install_into "$@" ;;
   launcher) launcher_case "$@" ;;
   second-start) second_start "$@" ;;
+  options) options "$@" ;;
   *) fail "no check named $command" ;;
 esac

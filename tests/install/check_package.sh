@@ -24,6 +24,9 @@ build_package() {
   # dpkg-shlibdeps found the libraries the program links, Qt's widgets among them.
   dpkg-deb --field "$deb" Depends | grep -q 'libqt6widgets6 (>= ' ||
     fail "the package does not depend on Qt's widgets: $(dpkg-deb --field "$deb" Depends)"
+  # The windows' texts are measured in Liberation Sans.
+  dpkg-deb --field "$deb" Depends | grep -Eq '(^|, )fonts-liberation(,|$| )' ||
+    fail "the package does not depend on the fonts its windows use: $(dpkg-deb --field "$deb" Depends)"
 }
 
 # install OUT: dpkg installs the package into a scratch root whose package database is a copy of
