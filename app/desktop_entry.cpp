@@ -6,8 +6,9 @@
 
 namespace {
 
-// The sizes the desktop icon is painted at, so no size a desktop asks for is scaled up.
-constexpr int icon_sizes[] = {32, 48, 64, 128, 256};
+// The sizes a window's icon is drawn at, so none is scaled up. X11 is sent no larger one;
+// a desktop that shows the game larger takes the icon of the installed theme.
+constexpr int icon_sizes[] = {32, 48, 64, 128};
 
 }  // namespace
 

@@ -1,7 +1,6 @@
 // Keyboard play on the main window: the arrow keys move the cursor, Space and Enter click under it.
 #include "app/keyboard_play.h"
 
-#include "app/main_window.h"
 #include "engine/spielklasse.h"
 #include "engine/tmyimage.h"
 #include "platform/handler.h"
@@ -10,7 +9,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-KeyboardPlay::KeyboardPlay(TForm1* window, KeyboardCursor* cursor) : QObject(window), window_(window), cursor_(cursor)
+KeyboardPlay::KeyboardPlay(QWidget* window, KeyboardCursor* cursor, std::function<const Spielklasse*()> game)
+    : QObject(window), window_(window), cursor_(cursor), game_(std::move(game))
 {
     qApp->installEventFilter(this);
 }
@@ -33,7 +33,8 @@ bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event)
 
 bool KeyboardPlay::key_pressed(int key, Qt::KeyboardModifiers modifiers)
 {
-    if (QApplication::activeModalWidget() != nullptr || !window_->board_ready()) return false;
+    const Spielklasse* game = game_();
+    if (QApplication::activeModalWidget() != nullptr || game == nullptr) return false;
     if ((modifiers & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
     int rows = 0;
     int columns = 0;
@@ -51,7 +52,7 @@ bool KeyboardPlay::key_pressed(int key, Qt::KeyboardModifiers modifiers)
     default: return false;
     }
     if (cursor_->cell() == KeyboardCursor::hidden) {
-        const TMyImage* selected = window_->engine->selected;
+        const TMyImage* selected = game->selected;
         cursor_->show_on(selected != nullptr ? selected->Tag : KeyboardCursor::centre_cell);
     } else {
         cursor_->step(rows, columns);

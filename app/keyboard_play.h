@@ -3,15 +3,19 @@
 
 #include <QObject>
 
+#include <functional>
+
 class KeyboardCursor;
-class TForm1;
+class QWidget;
+class Spielklasse;
 
 // Watches the whole application, so it also sees the mouse presses that reach the sprites;
-// it acts only on events for the main window and never while a modal window is open.
+// it acts only on events for `window` and never while a modal window is open.
 class KeyboardPlay : public QObject {
     Q_OBJECT
 public:
-    KeyboardPlay(TForm1* window, KeyboardCursor* cursor);
+    // `game` gives the game while its board is whole, and null before and after.
+    KeyboardPlay(QWidget* window, KeyboardCursor* cursor, std::function<const Spielklasse*()> game);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -19,6 +23,7 @@ private:
     // True when the key was one of keyboard play's.
     bool key_pressed(int key, Qt::KeyboardModifiers modifiers);
 
-    TForm1* window_;
+    QWidget* window_;
     KeyboardCursor* cursor_;
+    std::function<const Spielklasse*()> game_;
 };

@@ -14,6 +14,7 @@
 #include "dialogs/hscores.h"
 #include "engine/spielklasse.h"
 #include "engine/tmyimage.h"
+#include "platform/application.h"
 #include "platform/error_report.h"
 #include "platform/handler.h"
 #include "platform/screen_fit.h"
@@ -50,12 +51,16 @@ TForm1::TForm1(QWidget* owner) : QMainWindow(owner), ui(std::make_unique<Ui::TFo
     // stands in for Arial.
     ui->incoming->resize(qMax(ui->incoming->width(), ui->incoming->sizeHint().width()), ui->incoming->height());
 
+    // The game as the helpers below see it: there only while the board is whole.
+    const auto game = [this]() -> const Spielklasse* { return board_ready_ ? engine.get() : nullptr; };
     keyboard_cursor = new KeyboardCursor(ui->client);
-    new KeyboardPlay(this, keyboard_cursor);
+    new KeyboardPlay(this, keyboard_cursor, game);
 
     movetimer = new TTimer(this, 100, [this] { move(); });
     highlighttimer = new TTimer(this, 150, [this] { highlight_selected(); });
-    new QuietTimers(this);
+    auto* quiet = new QuietTimers(this);
+    quiet->watch(movetimer, [game] { return game() != nullptr && walks(*game()); });
+    quiet->watch(highlighttimer, [game] { return game() != nullptr && animates(*game()); });
 
     const auto on = [this](QAction* action, void (TForm1::*handler)()) {
         connect(action, &QAction::triggered, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
@@ -107,9 +112,9 @@ void TForm1::reset()
 
 void TForm1::HighsClick() { Highscores->ShowModal(); }
 
-void TForm1::RulesClick() { help_box->ShowModal(); }
+void TForm1::RulesClick() { at_first_use(help_box).ShowModal(); }
 
-void TForm1::AboutClick() { about_box->ShowModal(); }
+void TForm1::AboutClick() { at_first_use(about_box).ShowModal(); }
 
 void TForm1::exit()
 {
@@ -172,7 +177,7 @@ void TForm1::enter_highscore()
 {
     const int score = engine->score;
     if (closing_ || insertion_position(Highscores->table(), score) < 0) return;
-    name_enter->ShowModal();
+    at_first_use(name_enter).ShowModal();
     // A table that cannot be saved is reported, and the game still ends: the new line
     // stays in the table shown below and goes into the file with the next save, or at Quit.
     guarded([score] { Highscores->enter_result(score, name_enter->name()); });

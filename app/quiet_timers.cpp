@@ -1,7 +1,6 @@
-// Quiet when idle: the main window's two timers sleep while nothing on the board can move.
+// Quiet when idle: each of the main window's timers sleeps while its ticks would find nothing to do.
 #include "app/quiet_timers.h"
 
-#include "app/main_window.h"
 #include "engine/spielklasse.h"
 #include "platform/ttimer.h"
 
@@ -9,30 +8,36 @@
 
 #include <algorithm>
 
-bool anything_moves(const Spielklasse& game)
+bool walks(const Spielklasse& game) { return game.moving; }
+
+bool animates(const Spielklasse& game)
 {
     const bool growing = std::any_of(game.spawned.begin() + 1, game.spawned.end(),
                                      [](int cell) { return cell != Spielklasse::no_cell; }) ||
                          !game.spawned_earlier.empty();
-    return game.selected != nullptr || game.moving || growing || game.vanishing.not_empty();
+    return game.selected != nullptr || growing || game.vanishing.not_empty();
 }
 
-QuietTimers::QuietTimers(TForm1* window) : QObject(window), window_(window)
+QuietTimers::QuietTimers(QObject* owner) : QObject(owner)
 {
+    // Qt's GLib dispatcher says aboutToBlock before it sleeps and awake only when it looks
+    // without sleeping; its own dispatcher also says awake after a sleep. Both are heard.
     auto* dispatcher = QAbstractEventDispatcher::instance();
     connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &QuietTimers::update);
     connect(dispatcher, &QAbstractEventDispatcher::awake, this, &QuietTimers::update);
 }
 
+void QuietTimers::watch(TTimer* timer, std::function<bool()> has_work)
+{
+    watched_.push_back({timer, std::move(has_work)});
+}
+
 void QuietTimers::update()
 {
-    const bool busy = window_->engine != nullptr && window_->board_ready() && anything_moves(*window_->engine);
-    // Both at once, so that they keep their places relative to each other.
-    for (TTimer* timer : {window_->movetimer, window_->highlighttimer}) {
-        if (timer == nullptr) continue;
-        if (busy)
-            timer->resume();
+    for (const Watched& w : watched_) {
+        if (w.has_work())
+            w.timer->resume();
         else
-            timer->pause();
+            w.timer->pause();
     }
 }

@@ -4,9 +4,6 @@
 #include "app/desktop_entry.h"
 #include "app/main_window.h"
 #include "app/title.h"
-#include "dialogs/about.h"
-#include "dialogs/enter_name.h"
-#include "dialogs/help.h"
 #include "dialogs/hscores.h"
 #include "platform/application.h"
 #include "platform/display_check.h"
@@ -48,13 +45,11 @@ int run_orbalo(int argc, char** argv)
     belong_to_desktop_entry();
     // A window that cannot be built (the high-score table missing, or a board without the
     // picture of its empty cell) ends the program after its error box, before the main
-    // window is ever shown.
+    // window is ever shown. The About, Rules and name-entry windows read no file and cannot
+    // fail: they are built when first opened, which spares start-up their cost.
     try {
         app.create_main_form(Form1);
-        app.create_form(about_box);
-        app.create_form(help_box);
         app.create_form(Highscores);
-        app.create_form(name_enter);
     } catch (const LibraryError& error) {
         // The box speaks the player's language; the line stays English, like the rest of it.
         say_why_it_ended(error.what());

@@ -22,7 +22,7 @@ ALLOWED = 1.05
 def run(bench):
     """One run of the rows in bench: row name -> seconds."""
     output = subprocess.run(
-        [bench, "--benchmark_filter=^(set_field/read_decode_paint|startup/first_paint)",
+        [bench, "--benchmark_filter=^(set_field/read_decode_paint|startup/first_paint)/",
          "--benchmark_format=json"],
         check=True, capture_output=True, text=True).stdout
     results = {}

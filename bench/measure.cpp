@@ -60,18 +60,32 @@ double cpu_seconds_of(long long pid)
     return nanoseconds / 1e9;
 }
 
+namespace {
+
+// A thread that blocks in poll and is woken by a timer counts one voluntary switch.
+long long voluntary_switches(const QString& status_path)
+{
+    QFile status(status_path);
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("voluntary_ctxt_switches:")) return line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+    return 0;
+}
+
+}  // namespace
+
 long long wakeups_of(long long pid)
 {
-    // A thread that blocks in poll and is woken by a timer counts one voluntary switch.
     const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
     long long switches = 0;
-    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile status(tasks.filePath(task + QStringLiteral("/status")));
-        if (!status.open(QIODevice::ReadOnly)) continue;
-        for (const QByteArray& line : status.readAll().split('\n'))
-            if (line.startsWith("voluntary_ctxt_switches:")) switches += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
-    }
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        switches += voluntary_switches(tasks.filePath(task + QStringLiteral("/status")));
     return switches;
+}
+
+long long main_thread_wakeups_of(long long pid)
+{
+    return voluntary_switches(QStringLiteral("/proc/%1/task/%1/status").arg(pid));
 }
 
 void paint_pending() { QApplication::processEvents(); }

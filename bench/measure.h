@@ -27,6 +27,8 @@ double resident_bytes();
 double cpu_seconds_of(long long pid);
 // How often every thread of process `pid` has gone to sleep and been woken so far.
 long long wakeups_of(long long pid);
+// The same for the main thread of process `pid` alone, which runs the event loop.
+long long main_thread_wakeups_of(long long pid);
 
 // Lets the event loop paint what the last changes made dirty, as it does between two ticks.
 void paint_pending();

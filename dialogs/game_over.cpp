@@ -52,8 +52,11 @@ void TDlg::setVisible(bool visible)
     // every showing keeps the place it had when it was last hidden.
     if (visible && !shown_before_) {
         shown_before_ = true;
-        // With its native window made, the frame's size is known where the platform tells it.
-        winId();
+        // With its platform window made, the frame's size is known where the platform tells
+        // it. Not through winId(), which would mark the dialog a native widget and with it
+        // every child of its owner, turning the main window's menu bar and client area into
+        // windows of their own.
+        create();
         QRect frame(QPoint(), frameGeometry().size());
         frame.moveCenter(screen()->availableGeometry().center());
         place_window(*this, frame.topLeft());

@@ -48,7 +48,24 @@ public:
     // Shows the main window and runs the message loop until it closes.
     int run();
 
+    // Keeps a window built after start-up until the end, with those built at start-up.
+    static void adopt(QWidget* form);
+
 private:
     QApplication qt_;
     std::vector<QPointer<QWidget>> forms_;
 };
+
+// A window that start-up leaves for later: built the first time it is needed, as create_form
+// builds it, kept in `slot` and owned by the application from then on. Raises what the
+// window's constructor raises, as create_form does.
+template <class Form>
+Form& at_first_use(Form*& slot)
+{
+    if (slot == nullptr) {
+        slot = new Form(nullptr);
+        Application::adopt(slot);
+        guarded([form = slot] { form->FormCreate(); });
+    }
+    return *slot;
+}

@@ -7,10 +7,10 @@ void TickSchedule::ticked(std::int64_t now)
     if (due < now) due = now + interval;
 }
 
-void TickSchedule::resume(std::int64_t quiet_until)
+void TickSchedule::resume(std::int64_t now)
 {
-    if (due > quiet_until) return;
-    const std::int64_t skipped = (quiet_until - due) / interval + 1;
+    if (due > now) return;
+    const std::int64_t skipped = (now - due) / interval + 1;
     due += skipped * interval;
 }
 

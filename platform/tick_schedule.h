@@ -14,11 +14,9 @@ struct TickSchedule {
     // repeating Qt timer keeps it; one that came later than that starts the count afresh.
     void ticked(std::int64_t now);
 
-    // Back from a pause. Up to `quiet_until` nothing was there to do, so the ticks due until
-    // then would have done nothing and are left out; `due` becomes the first tick on the same
-    // schedule after that, which may already have come: it is then due at once, as a tick that
-    // fell due while the event that ended the pause was handled.
-    void resume(std::int64_t quiet_until);
+    // Back from a pause at `now`. The ticks due while paused would have done nothing and are
+    // left out; `due` becomes the first tick of the same schedule after `now`.
+    void resume(std::int64_t now);
 
     // Whole milliseconds from `now` to the next tick, rounded up so that it never comes early.
     int milliseconds_from(std::int64_t now) const;

@@ -68,21 +68,38 @@ void TImage::show_picture(const QImage& picture, const QString& file_name)
     picture_ = picture;
     picture_file_ = file_name;
     stored_picture_.clear();
+    stored_pending_ = false;
     update();
     emit picture_changed();
 }
 
 void TImage::set_stored_picture(const QString& resource)
 {
-    picture_ = stored_at_ratio(resource, devicePixelRatioF());
+    picture_ = QImage();
+    stored_pending_ = true;
     stored_picture_ = resource;
     picture_file_.clear();
     update();
     emit picture_changed();
 }
 
+const QImage& TImage::picture() const
+{
+    decode_stored();
+    return picture_;
+}
+
+void TImage::decode_stored() const
+{
+    if (!stored_pending_) return;
+    stored_pending_ = false;
+    picture_ = stored_at_ratio(stored_picture_, devicePixelRatioF());
+}
+
 void TImage::follow_screen()
 {
+    // Not decoded yet: it will be, at the ratio of the screen it is shown on.
+    if (stored_pending_) return;
     const bool sharp = picture_.devicePixelRatio() > 1;
     if (wants_sharp(devicePixelRatioF()) == sharp) return;
     if (!stored_picture_.isEmpty()) {
@@ -123,6 +140,7 @@ void TImage::click()
 
 void TImage::paintEvent(QPaintEvent*)
 {
+    decode_stored();
     QPainter painter(this);
     const QSizeF shown = picture_.deviceIndependentSize();
     if (shown.width() < width() || shown.height() < height()) painter.fillRect(rect(), palette().window());

@@ -19,9 +19,11 @@ public:
     QImage read_picture(const QString& file_name) const;
     // A picture already read by `read_picture` from `file_name`.
     void show_picture(const QImage& picture, const QString& file_name);
-    // A picture stored with a layout, by its resource path; its "@2x" variant as above.
+    // A picture stored with a layout, by its resource path; its "@2x" variant as above. It is
+    // decoded when it is first painted or asked for, so a window that is never opened costs
+    // nothing, and the variant is the one for the screen the window is then on.
     void set_stored_picture(const QString& resource);
-    const QImage& picture() const { return picture_; }
+    const QImage& picture() const;
     // The file the current picture came from, always the 1x name; empty for a stored picture.
     const QString& picture_file() const { return picture_file_; }
 
@@ -48,7 +50,11 @@ private:
     // Reads the picture again when the window has moved to a screen where another variant fits.
     void follow_screen();
 
-    QImage picture_;
+    // Decodes a stored picture that has not been decoded yet.
+    void decode_stored() const;
+
+    mutable QImage picture_;
+    mutable bool stored_pending_ = false;
     QString picture_file_;
     QString stored_picture_;
     bool pressed_ = false;

@@ -33,7 +33,6 @@ void TTimer::stop()
 void TTimer::pause()
 {
     if (stopped_) return;
-    quiet_until_ = monotonic_now_ns();
     paused_ = true;
     timer_.stop();
 }
@@ -42,8 +41,10 @@ void TTimer::resume()
 {
     if (stopped_ || !paused_) return;
     paused_ = false;
-    schedule_.resume(quiet_until_);
-    arm(monotonic_now_ns());
+    // Whatever ended the pause happened before now, so up to now no tick had work.
+    const std::int64_t now = monotonic_now_ns();
+    schedule_.resume(now);
+    arm(now);
 }
 
 void TTimer::arm(std::int64_t now) { timer_.start(schedule_.milliseconds_from(now)); }

@@ -18,9 +18,9 @@ public:
     int interval() const { return interval_ms_; }
     bool enabled() const { return !stopped_; }
 
-    // No wake-up at all until resume. The schedule goes on meanwhile, so the ticks after
-    // resume land where an unpaused timer's would; the owner pauses only while a tick would
-    // change nothing. Pausing again while paused notes that there is still nothing to do.
+    // No wake-up at all until resume. The schedule goes on meanwhile: the first tick after
+    // resume comes at the next slot of the old beat, where an unpaused timer's would have come,
+    // and not at once. The owner pauses only while a tick would change nothing.
     void pause();
     void resume();
     bool paused() const { return paused_; }
@@ -34,7 +34,6 @@ private:
     QTimer timer_;
     TickSchedule schedule_;
     std::function<void()> on_timer_;
-    std::int64_t quiet_until_ = 0;
     bool stopped_ = false;
     bool paused_ = false;
     bool in_handler_ = false;

@@ -3,6 +3,7 @@
 #include "app/title.h"
 #include "dialogs/about.h"
 #include "dialogs/game_over.h"
+#include "dialogs/hscores.h"
 #include "engine/color_value.h"
 #include "engine/spielklasse.h"
 #include "engine/tmyimage.h"
@@ -88,6 +89,25 @@ TEST_F(MainWindow, eachMenuCommandOpensItsOwnWindow)
     EXPECT_FALSE(Form1->isVisible());
 }
 
+TEST_F(MainWindow, staysOneNativeWindowAfterEachWindowItOpens)
+{
+    // A dialog owned by the main window that became a native widget would make every child
+    // of the main window native too: the menu bar and the client area then become windows of
+    // their own on the display.
+    start();
+    for (const char* command : {"Highs", "Rules", "About", "New"}) {
+        SCOPED_TRACE(command);
+        ModalAnswers answers;
+        answers.otherwise([](QWidget* window) { press_default(window); });
+        Form1->findChild<QAction*>(QLatin1String(command))->trigger();
+        EXPECT_FALSE(answers.windows_seen().isEmpty());
+        for (QWidget* widget : Form1->findChildren<QWidget*>()) {
+            if (widget->isWindow()) continue;
+            EXPECT_FALSE(widget->testAttribute(Qt::WA_NativeWindow)) << widget->metaObject()->className();
+        }
+    }
+}
+
 TEST_F(MainWindow, showsTheLabelTheBevelTheCounterAndTheFirstBalls)
 {
     start();
@@ -146,7 +166,7 @@ TEST_F(MainWindow, quitStopsEveryTickAndClickBeforeTheEngineGoesAndEachWindowGoe
         EXPECT_EQ(sprite->game, nullptr);
         QTest::mouseClick(sprite, Qt::LeftButton);
     }
-    EXPECT_NE(about_box, nullptr);
+    EXPECT_NE(Highscores, nullptr);
 
     const QPointer<QWidget> dialog = Form1->game_over_dialog;
     delete Form1;  // as the application does when the message loop has ended

@@ -1,4 +1,4 @@
-// Quiet when idle: the timers sleep while nothing moves and tick on their old schedule once something does.
+// Quiet when idle: each timer sleeps while its ticks have nothing to do and wakes on its old beat once they do.
 #include "app/main_window.h"
 #include "app/quiet_timers.h"
 #include "engine/spielklasse.h"
@@ -8,7 +8,9 @@
 #include "platform/ttimer.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
 
 #include <vector>
 
@@ -41,22 +43,22 @@ TEST(TickScheduleTest, aTickKeepsTheScheduleUnlessItCameAWholeIntervalLate)
 
 TEST(TickScheduleTest, resumingLeavesOutTheQuietTicksAndKeepsThePhase)
 {
-    // Every tick due while nothing moved is left out; the next lands on the old schedule, not
-    // an interval after the event that ended the pause.
+    // Every tick due while paused is left out; the next lands on the old schedule, not an
+    // interval after the resume and not at once.
     const struct {
         const char* name;
         std::int64_t due;
-        std::int64_t quiet_until;
+        std::int64_t resumed;
         std::int64_t first_after;
     } cases[] = {
         {"pause shorter than an interval", 300 * ms, 250 * ms, 300 * ms},
         {"pause over many ticks, off the beat", 300 * ms, 1234 * ms, 1350 * ms},
-        {"quiet up to a tick's very moment", 300 * ms, 450 * ms, 600 * ms},
+        {"resumed at a tick's very moment", 300 * ms, 450 * ms, 600 * ms},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TickSchedule schedule{150 * ms, c.due};
-        schedule.resume(c.quiet_until);
+        schedule.resume(c.resumed);
         EXPECT_EQ(schedule.due, c.first_after);
     }
     TickSchedule schedule{150 * ms, 300 * ms};
@@ -64,55 +66,82 @@ TEST(TickScheduleTest, resumingLeavesOutTheQuietTicksAndKeepsThePhase)
     EXPECT_EQ(schedule.milliseconds_from(301 * ms), 0);
 }
 
-TEST(TickScheduleTest, aPausedTimerTicksOnItsOldScheduleOnceResumed)
+TEST(QuietTimersTest, aTimerWokenByAnEventTicksAtTheNextSlotOfItsOldBeatNotAtOnce)
 {
-    // The real timer on the real clock: ticks before and after a pause that ends off the beat
-    // all lie on one 50 ms grid.
+    // The real event loop pauses the timer before it sleeps and resumes it after the event
+    // that gave it work, with no look in between. Each "click" comes some way into a beat,
+    // two beats after the last tick; the first tick after it belongs at the next slot of the
+    // beat the timer kept from its creation, as if it had never slept.
+    constexpr int interval = 40;
+    const int offsets[] = {5, 12, 20, 28, 35};
+    bool has_work = true;
     std::vector<std::int64_t> ticks;
-    TTimer timer(nullptr, 50, [&ticks] { ticks.push_back(monotonic_now_ns()); });
-    QElapsedTimer clock;
-    clock.start();
-    while (ticks.size() < 3 && clock.elapsed() < 2000) QTest::qWait(1);
-    timer.pause();
-    QTest::qWait(50 * 4 + 23);
-    ASSERT_EQ(ticks.size(), 3u) << "ticks came while paused";
-    // The owner looks again each time the event loop wakes: still nothing to do, until now.
-    timer.pause();
-    timer.resume();
-    while (ticks.size() < 5 && clock.elapsed() < 4000) QTest::qWait(1);
-    ASSERT_EQ(ticks.size(), 5u);
-    for (std::size_t i = 1; i < ticks.size(); ++i) {
-        const std::int64_t off_grid = (ticks[i] - ticks[0]) % (50 * ms);
-        // A loaded machine may handle a tick a little late, never early.
-        EXPECT_LT(std::min(off_grid, 50 * ms - off_grid), 12 * ms) << "tick " << i;
+    QEventLoop loop;
+    const std::int64_t created_after = monotonic_now_ns();
+    TTimer timer(nullptr, interval, [&] {
+        ticks.push_back(monotonic_now_ns());
+        has_work = false;  // each tick does the one piece of work there was
+        loop.quit();
+    });
+    QuietTimers quiet(nullptr);
+    quiet.watch(&timer, [&has_work] { return has_work; });
+    const auto next_tick = [&loop] {
+        QTimer bound;
+        bound.setSingleShot(true);
+        QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
+        bound.start(3000);
+        loop.exec();
+    };
+    next_tick();
+    for (const int offset : offsets) {
+        SCOPED_TRACE(offset);
+        ASSERT_FALSE(ticks.empty());
+        // The slot of the last tick, counted from creation: a late tick is still in its own.
+        const std::int64_t slot = (ticks.back() - created_after) / (interval * ms);
+        const std::int64_t click_at = created_after + (slot + 2) * interval * ms + offset * ms;
+        const std::size_t before = ticks.size();
+        QTimer::singleShot(int((click_at - monotonic_now_ns()) / ms), [&has_work] { has_work = true; });
+        next_tick();
+        ASSERT_EQ(ticks.size(), before + 1) << "no tick after the event";
+        // A busy machine may tick late, never early.
+        EXPECT_GE(ticks.back(), created_after + (slot + 3) * interval * ms - ms)
+            << "ticked " << (ticks.back() - click_at) / ms << " ms after the event";
     }
-    EXPECT_GE(ticks[3] - ticks[2], 5 * 50 * ms - 12 * ms);
 }
 
 using QuietWhenIdle = MainWindowFixture;
 
-bool both_paused() { return Form1->movetimer->paused() && Form1->highlighttimer->paused(); }
-
-TEST_F(QuietWhenIdle, theTimersSleepOnceTheFirstBallsHaveSettledAndWakeForASelection)
+TEST_F(QuietWhenIdle, onlyTheTimerWhoseTicksHaveWorkWakesTheProgram)
 {
     // Nothing selected, growing, shrinking or walking: no tick would change a thing, so
-    // neither timer wakes the program. A click sets the bounce going and both tick again.
+    // neither timer wakes the program. A selected ball bounces on highlight ticks alone; the
+    // move timer runs only while the ball walks.
     start();
-    EXPECT_FALSE(both_paused());  // the first balls are growing
-    QElapsedTimer clock;
-    clock.start();
-    while (!both_paused() && clock.elapsed() < 3000) QTest::qWait(10);
-    ASSERT_TRUE(both_paused());
-    EXPECT_FALSE(anything_moves(*Form1->engine));
+    EXPECT_FALSE(Form1->highlighttimer->paused());  // the first balls are growing
+    const auto wait_for = [](const auto& done) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done() && clock.elapsed() < 3000) QTest::qWait(10);
+        return done();
+    };
+    ASSERT_TRUE(wait_for([] { return Form1->highlighttimer->paused(); }));
+    EXPECT_TRUE(Form1->movetimer->paused());
     EXPECT_TRUE(Form1->movetimer->enabled());
 
-    const int ball = Form1->engine->spawned[1] == Spielklasse::no_cell ? 49 : Form1->engine->spawned[1];
-    QTest::mouseClick(cells[ball], Qt::LeftButton);
+    QTest::mouseClick(cells[49], Qt::LeftButton);
+    QTest::qWait(1);
+    EXPECT_FALSE(Form1->highlighttimer->paused());
+    EXPECT_TRUE(Form1->movetimer->paused());
+    ASSERT_TRUE(wait_for([] { return cells[49]->value > 8; }));  // bouncing
+    EXPECT_TRUE(Form1->movetimer->paused());
+
+    QTest::mouseClick(cells[0], Qt::LeftButton);
+    ASSERT_TRUE(Form1->engine->moving);
     QTest::qWait(1);
     EXPECT_FALSE(Form1->movetimer->paused());
-    EXPECT_FALSE(Form1->highlighttimer->paused());
-    QTest::qWait(400);
-    EXPECT_GT(cells[ball]->value, 8);  // bouncing
+    ASSERT_TRUE(wait_for([] { return !Form1->engine->moving; }));
+    QTest::qWait(1);
+    EXPECT_TRUE(Form1->movetimer->paused());
 }
 
 }  // namespace

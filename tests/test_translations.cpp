@@ -10,6 +10,7 @@
 #include "fixtures/board_text.h"
 #include "fixtures/main_window_fixture.h"
 #include "fixtures/modal.h"
+#include "platform/application.h"
 #include "platform/handler.h"
 #include "platform/timage.h"
 #include "platform/tmemo.h"
@@ -104,6 +105,10 @@ protected:
     {
         install_translations(QString::fromLatin1(GetParam()));
         start();
+        // The windows that wait for their first use, built as the player's first use builds them.
+        at_first_use(about_box);
+        at_first_use(help_box);
+        at_first_use(name_enter);
     }
     void TearDown() override { install_translations(QString()); }
 };
@@ -277,7 +282,7 @@ TEST_F(LanguageFixture, backInEnglishEveryTextIsTheEnglishOneAgain)
                                          "&Rules Of The Game", "&About"}));
     EXPECT_EQ(Form1->windowTitle(), QStringLiteral("Orbalo 1.0 beta"));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
-    EXPECT_EQ(help_box->findChild<TMemo*>(QStringLiteral("Memo1"))->lines().line(4),
+    EXPECT_EQ(at_first_use(help_box).findChild<TMemo*>(QStringLiteral("Memo1"))->lines().line(4),
               QStringLiteral("Windows NT 4.0 or higher. You have to allign more than four balls of"));
 }
 

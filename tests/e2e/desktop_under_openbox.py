@@ -25,7 +25,7 @@ import play_under_xvfb as play  # noqa: E402
 from play_under_xvfb import awaited, check, steady, wait_for  # noqa: E402
 
 WM_CLASS = ("orbalo", "Orbalo 1.0 beta")
-ICON_SIZES = (32, 48, 64, 128, 256)
+ICON_SIZES = (32, 48, 64, 128)
 LABEL = (152, 16, 80, 18)  # "Next Balls:" in the client area
 MWM_FUNC_MINIMIZE, MWM_FUNC_MAXIMIZE = 0x08, 0x10
 MWM_DECOR_MINIMIZE, MWM_DECOR_MAXIMIZE = 0x20, 0x40
@@ -136,8 +136,14 @@ class Desktop(play.Player):
 
         first = wait_for(what + " framed by openbox", place)
         last = steady(what, place)
-        check(last == first, "%s jumped from %s to %s after it showed" % (what, first[0], last[0]))
+        check(not self.jumped([first[0][:2], last[0][:2]]) and first[0][2:] == last[0][2:],
+              "%s jumped from %s to %s after it showed" % (what, first[0], last[0]))
         return last
+
+    def jumped(self, places):
+        # Layout pixels are whole and the frame's border is one screen pixel wide: guessed before
+        # the window is framed, its place may be off by one layout pixel, and is set right.
+        return max(abs(a - b) for place in places for a, b in zip(place, places[0])) > self.scale
 
     def on_screen(self, box):
         x, y, width, height = box
@@ -266,10 +272,7 @@ class Desktop(play.Player):
         self.display.watch_windows()
         about = self.about_window()
         frame, (x, y, width, height) = self.settled_frame(about, "the About window at scale 2")
-        # Layout pixels are whole and the frame's border is one screen pixel wide: guessed before
-        # the window is framed, its place may be off by one layout pixel, and is set right.
-        moved = {frame: places for frame, places in self.display.moves_after_mapping().items()
-                 if max(abs(a - b) for place in places for a, b in zip(place, places[0])) > self.scale}
+        moved = {frame: places for frame, places in self.display.moves_after_mapping().items() if self.jumped(places)}
         check(not moved, "at scale 2 a window moved after it was mapped (frame: places): %s" % moved)
         self.shot("about-at-scale-2")
         ok = (x + play.ABOUT_OK[0] * 2, y + play.ABOUT_OK[1] * 2, play.ABOUT_OK[2] * 2, play.ABOUT_OK[3] * 2)

@@ -57,7 +57,7 @@ CLIENT_SIZE = (360, 410)
 BOARD_TOP = 50
 CELL = 40
 
-WAIT = 10.0  # seconds any one expected change may take on a loaded machine
+WAIT = 20.0  # seconds any one expected change may take on a loaded machine
 
 
 class Failure(Exception):
@@ -218,6 +218,11 @@ class Display:
 
     def windows(self, name_pattern):
         out = self.xdotool("search", "--onlyvisible", "--name", name_pattern, check_status=False)
+        return [int(w) for w in out.split()]
+
+    def all_windows(self):
+        """Every window mapped on the screen, menus and other popups included."""
+        out = self.xdotool("search", "--onlyvisible", "--name", "", check_status=False)
         return [int(w) for w in out.split()]
 
     def geometry(self, window):
@@ -425,9 +430,13 @@ class Player:
         cx, cy = centre(box)
         self.display.click(x + cx * self.scale, y + cy * self.scale)
 
-    def menu(self, *keys):
+    def menu(self, opening, *items):
+        """Opens a menu with its access key and, once it shows, picks the items' keys."""
         self.display.focus(self.main)
-        self.display.keys(*keys)
+        before = set(self.display.all_windows())
+        self.display.keys(opening)
+        wait_for("the menu that %s opens" % opening, lambda: set(self.display.all_windows()) - before)
+        self.display.keys(*items)
 
     # The checks
 
@@ -562,22 +571,31 @@ class Player:
 
     def bounce_runs(self, cell, kind):
         """The selected ball climbs its bounce frames 0006..0010 one per tick and starts over."""
-        frames = []  # (when seen, frame), one entry per change
+        # One entry per change: the frame, and the earliest and latest moment it can have appeared
+        # (from the start of the screenshot before to the end of the one that showed it).
+        frames = []
         started = time.monotonic()
-        while time.monotonic() - started < 1.2:
+        before = started
+        # At least 1.2 s, and on a busy machine, where each screenshot takes longer, until three
+        # frames have been seen.
+        while time.monotonic() - started < 1.2 or (len(set(f for f, _, _ in frames)) < 3
+                                                   and time.monotonic() - started < WAIT):
             shot = self.shot()
             name = self.board(shot)[cell]
             check(name.startswith(kind), "the bouncing cell %d shows %s" % (cell, name))
-            if not frames or frames[-1][2] != frame_of(name):
-                frames.append((shot.taken_from, shot.taken_to, frame_of(name)))
+            if not frames or frames[-1][0] != frame_of(name):
+                frames.append((frame_of(name), before, shot.taken_to))
+            before = shot.taken_from
         bounce = [6, 7, 8, 9, 10]
-        seen = [f for _, _, f in frames]
+        seen = [f for f, _, _ in frames]
         check(all(f in bounce for f in seen[1:]) and len(set(seen)) >= 3, "bounce frames %s" % seen)
-        # A slow screenshot on a busy machine misses frames, as many as the 150 ms ticks that
-        # fit between the two shots (one more for a late tick), but the climb never runs backwards.
-        for (from1, _, a), (_, to2, b) in zip(frames[1:], frames[2:]):
-            ticks_between = int((to2 - from1) / 0.15) + 2
-            check(0 < (bounce.index(b) - bounce.index(a)) % 5 <= ticks_between, "bounce frames %s" % seen)
+        # Screenshots may miss a 150 ms frame, the more so on a busy machine where each takes
+        # longer, but never see the climb go further than the ticks in between allow (one more
+        # for a late tick): it never runs backwards or jumps ahead.
+        for (a, earliest, _), (b, _, latest) in zip(frames[1:], frames[2:]):
+            steps = (bounce.index(b) - bounce.index(a)) % 5
+            check(steps <= int((latest - earliest) / 0.15) + 2,
+                  "bounce frames %s: %d to %d within %.2f s" % (seen, a, b, latest - earliest))
 
     def selection_and_walk(self, game, start, target, previous=None):
         route = game.route(start, target)

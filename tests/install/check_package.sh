@@ -70,14 +70,16 @@ trap cleanup EXIT
 # whose window appears, in a working directory filled from the package.
 start_from_package() {
   local out=$1 root=$1/root
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+  # -noreset: without it the server resets whenever its last client leaves, and a game that
+  # connects during that reset finds no display.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$scratch/display" 2>"$scratch/xvfb.log" &
   xvfb=$!
   for _ in $(seq 200); do
-    [[ -s "$scratch/display" ]] && break
+    [[ $(wc -l <"$scratch/display") -ge 1 ]] && break
     kill -0 "$xvfb" 2>/dev/null || fail "Xvfb ended: $(cat "$scratch/xvfb.log")"
     sleep 0.05
   done
-  [[ -s "$scratch/display" ]] || fail "Xvfb did not start within 10 s"
+  [[ $(wc -l <"$scratch/display") -ge 1 ]] || fail "Xvfb did not start within 10 s"
   export DISPLAY=:$(head -1 "$scratch/display") QT_QPA_PLATFORM=xcb
   # A fresh login: its own home, data home and private runtime directory.
   export HOME=$scratch/home XDG_DATA_HOME=$scratch/data XDG_RUNTIME_DIR=$scratch/runtime
