@@ -177,10 +177,13 @@ void TForm1::enter_highscore()
 {
     const int score = engine->score;
     if (closing_ || insertion_position(Highscores->table(), score) < 0) return;
-    at_first_use(name_enter).ShowModal();
+    // Should the session end while the name is asked for, the result is saved with the name typed so far.
+    Tname_enter& dialog = at_first_use(name_enter);
+    Highscores->expect_result(score, [&dialog] { return dialog.name(); });
+    dialog.ShowModal();
     // A table that cannot be saved is reported, and the game still ends: the new line
     // stays in the table shown below and goes into the file with the next save, or at Quit.
-    guarded([score] { Highscores->enter_result(score, name_enter->name()); });
+    guarded([] { Highscores->enter_expected_result(); });
     if (!closing_) Highscores->ShowModal();
 }
 

@@ -7,6 +7,7 @@
 #include "dialogs/hscores.h"
 #include "platform/application.h"
 #include "platform/display_check.h"
+#include "platform/session_end.h"
 #include "platform/translations.h"
 
 #include <unistd.h>
@@ -60,7 +61,11 @@ int run_orbalo(int argc, char** argv)
         show_error(QString::fromLocal8Bit(error.what()));
         return 1;
     }
+    // A logout, a kill or a lost display while a result waits for its name or for a save
+    // that failed still writes it.
+    end_session_with([] { return Highscores->save_before_ending(); });
     int status = 0;
     guarded([&app, &status] { status = app.run(); });
+    session_finished();
     return status;
 }

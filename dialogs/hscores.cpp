@@ -6,20 +6,40 @@
 #include "dialogs/designed_form.h"
 #include "platform/focus_frame.h"
 #include "table/library_error.h"
-#include "table/regular_file.h"
+#include "table/locked_save.h"
 #include "table/score_table.h"
 
-#include <QLockFile>
+#include <QCoreApplication>
 
 THighscores* Highscores = nullptr;
 
 namespace {
 
 const QString table_file = QStringLiteral("back0001.bmp");
-const QString lock_file = QStringLiteral("back0001.bmp.lock");
-// A save takes milliseconds; a game that holds the lock longer has hung, or its lock is
-// stale and is broken after this wait.
-constexpr int lock_wait_ms = 3000;
+
+// The table's rule for a new result, whose line goes above the first lower entry.
+void enter_into(TextLines& table, long long score, const QString& name)
+{
+    const int position = insertion_position(table, score);
+    if (position < 0) return;
+    make_room(table, position);
+    table.insert(position, build_score_line(position + 1, score, name));
+}
+
+// Whether the entry right above the place a new result would take is that result itself.
+bool holds_at_its_place(const TextLines& table, long long score, const QString& name)
+{
+    const int position = insertion_position(table, score);
+    const int above = (position < 0 ? table_entries : position) - 1;
+    return above >= 0 && table.line(above) == build_score_line(above + 1, score, name);
+}
+
+// While another game holds the table's lock the window goes on painting and the balls on
+// moving; clicks and the program's own notifications wait for the save.
+void keep_painting()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+}
 
 }  // namespace
 
@@ -47,47 +67,78 @@ TextLines& THighscores::table() { return ui->Memo1->lines(); }
 
 void THighscores::enter_result(long long score, const QString& name)
 {
+    // Into the list before anything can fail, so that the result is shown and kept whatever
+    // the save meets.
+    enter_into(table(), score, name);
     unsaved_.push_back({score, name});
-    save(false);
+    save();
 }
 
 void THighscores::save_unsaved_results()
 {
-    if (!unsaved_.empty()) save(true);
+    if (!unsaved_.empty()) save();
 }
 
-void THighscores::save(bool newest_in_list)
+void THighscores::expect_result(long long score, std::function<QString()> name_so_far)
 {
-    QLockFile lock(lock_file);
-    lock.setStaleLockTime(lock_wait_ms);
-    const bool locked = lock.tryLock(lock_wait_ms);
-    // In a folder the player cannot write into no lock can be made, and no other game can
-    // save there either but in place: the save goes on without one.
-    if (!locked && lock.error() == QLockFile::LockFailedError)
-        throw FileWriteError(table_file, QStringLiteral("another game is saving it"));
-    // Under the lock no other save can be under way, so a temporary beside the table is
-    // what a save that was killed left behind.
-    if (locked) remove_leftover_temporaries(table_file);
+    expected_score_ = score;
+    expected_name_ = std::move(name_so_far);
+}
 
-    TextLines lines;
-    const FileBytes current = TextLines::read_file(table_file);
-    if (current.ok() && current.bytes != file_bytes_) {
-        lines.set_all(TextLines::split_lines(current.bytes));
-        for (const Result& result : unsaved_) enter_score(lines, result.score, result.name);
-    } else {
-        // The file is as this game left it (or cannot be read): the list holds every result
-        // that is still unsaved but the newest.
-        lines.set_all(table().all());
-        if (!newest_in_list) enter_score(lines, unsaved_.back().score, unsaved_.back().name);
+void THighscores::enter_expected_result()
+{
+    if (!expected_score_) return;
+    const long long score = *expected_score_;
+    expected_score_.reset();
+    enter_result(score, expected_name_ ? expected_name_() : QString());
+}
+
+QString THighscores::save_before_ending() noexcept
+{
+    if (!expected_score_ && unsaved_.empty()) return {};
+    ending_ = true;
+    try {
+        if (expected_score_) {
+            enter_expected_result();
+        } else {
+            save();
+        }
+        return QStringLiteral("the high score was saved");
+    } catch (const std::exception& error) {
+        return QStringLiteral("the high score could not be saved: %1").arg(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        return QStringLiteral("the high score could not be saved");
     }
-    table().set_all(lines.all());
-    const QByteArray bytes = TextLines::file_bytes(lines.all());
-    if (current.ok() && bytes == current.bytes) {
-        unsaved_.clear();
-        file_bytes_ = bytes;
-        return;
+}
+
+void THighscores::save()
+{
+    QStringList merged;
+    bool read = false;
+    const auto merge = [this, &merged, &read](const FileResult& current) {
+        read = true;
+        if (current.ok() && current.bytes != file_bytes_) {
+            TextLines lines;
+            lines.set_all(TextLines::split_lines(current.bytes));
+            for (const Result& result : unsaved_)
+                if (!(result.may_be_in_file && holds_at_its_place(lines, result.score, result.name)))
+                    enter_into(lines, result.score, result.name);
+            merged = lines.all();
+        } else {
+            // The file is as this game left it, or gone: the list holds every unsaved result.
+            merged = table().all();
+        }
+        return TextLines::file_bytes(merged);
+    };
+    // At the session's end the event loop may be gone with the display: nothing is painted then.
+    const FileResult saved = save_regular_file(table_file, TextLines::largest_file, merge,
+                                               ending_ ? std::function<void()>() : keep_painting);
+    if (read) table().set_all(merged);
+    if (!saved.ok()) {
+        if (saved.may_have_landed)
+            for (Result& result : unsaved_) result.may_be_in_file = true;
+        throw FileWriteError(table_file, saved);
     }
-    lines.save_to_file(table_file);
     unsaved_.clear();
-    file_bytes_ = bytes;
+    file_bytes_ = TextLines::file_bytes(merged);
 }

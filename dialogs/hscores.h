@@ -7,7 +7,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Ui {
@@ -25,29 +27,44 @@ public:
 
     // The lines of the window's text area: the only copy of the table in memory.
     TextLines& table();
-    // Enters a result and saves the table. Under a lock beside the file, the file is read
-    // again; when it is no longer what this game last read or wrote (another game in the
-    // same folder, an editor), the result goes into the file's current lines by the same
-    // rules, and those become the window's list. Raises FileWriteError when the table cannot
-    // be written: the result then stays in the list and goes with the next save.
+    // Enters a result into the window's list and saves the table. Under the table's lock
+    // the file is read again; when it is no longer what this game last read or wrote
+    // (another game, an editor), the results not saved yet go into the file's current lines
+    // by the same rules, and those become the window's list. Raises FileWriteError when the
+    // table cannot be written: the result then stays in the list and goes with the next save.
     void enter_result(long long score, const QString& name);
     // Results that could not be written yet.
     bool has_unsaved_results() const { return !unsaved_.empty(); }
     // Tries once more to write them; raises FileWriteError when that fails too.
     void save_unsaved_results();
 
+    // The result whose name is being asked for: should the session end before the name is
+    // given, it is saved with `name_so_far`.
+    void expect_result(long long score, std::function<QString()> name_so_far);
+    // Enters the expected result with its name, as enter_result does; nothing when none is expected.
+    void enter_expected_result();
+    // When the session ends: saves the expected result and the unsaved ones, without waiting
+    // on the event loop. Says how that went, in English for standard error; empty when there
+    // was nothing to save.
+    QString save_before_ending() noexcept;
+
 private:
     struct Result {
         long long score;
         QString name;
+        // A save that failed only after writing may have put it into the file: a later save
+        // finds it there at its place and does not enter it twice.
+        bool may_be_in_file = false;
     };
-    // The newest unsaved result is not in the list yet when `newest_in_list` is false.
-    void save(bool newest_in_list);
+    void save();
 
     std::unique_ptr<Ui::THighscores> ui;
     // What the file held when this game last read or wrote it.
     QByteArray file_bytes_;
     std::vector<Result> unsaved_;
+    std::optional<long long> expected_score_;
+    std::function<QString()> expected_name_;
+    bool ending_ = false;
 };
 
 extern THighscores* Highscores;

@@ -191,8 +191,9 @@ QImage decode_bitmap(const QByteArray& data)
 
 QImage read_bitmap(const QString& file_name)
 {
-    const FileBytes file = read_regular_file(file_name, largest_file);
-    if (file.failure == FileBytes::Failure::cannot_open) throw FileOpenError(file_name);
+    const FileResult file = read_regular_file(file_name, largest_file);
+    if (file.failure == FileResult::Failure::cannot_open || file.failure == FileResult::Failure::not_regular)
+        throw FileOpenError(file_name);
     if (!file.ok()) throw InvalidBitmapError();
     QImage image = decode_bitmap(file.bytes);
     if (image.isNull()) throw InvalidBitmapError();

@@ -1,6 +1,8 @@
 // The errors that the window library's file and picture operations raise.
 #pragma once
 
+#include "table/regular_file.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
@@ -11,8 +13,11 @@
 // for standard error and bug reports.
 class LibraryError : public std::runtime_error {
 public:
-    LibraryError(const char* text, const QStringList& arguments)
-        : std::runtime_error(fill(QString::fromLatin1(text), arguments).toStdString()),
+    LibraryError(const char* text, const QStringList& arguments) : LibraryError(text, arguments, text, arguments) {}
+    // The English line may say more than the box, and in other words.
+    LibraryError(const char* text, const QStringList& arguments, const char* english,
+                 const QStringList& english_arguments)
+        : std::runtime_error(fill(QString::fromLatin1(english), english_arguments).toStdString()),
           message_(fill(QCoreApplication::translate("LibraryError", text), arguments))
     {
     }
@@ -38,6 +43,12 @@ public:
         : LibraryError(QT_TRANSLATE_NOOP("LibraryError", "Cannot open file %1"), {file_name})
     {
     }
+    // The box names the file; the line on standard error says why as well.
+    FileOpenError(const QString& file_name, const FileResult& why)
+        : LibraryError(QT_TRANSLATE_NOOP("LibraryError", "Cannot open file %1"), {file_name},
+                       "Cannot open file %1 (%2)", {file_name, why.english_reason()})
+    {
+    }
 };
 
 class InvalidBitmapError : public LibraryError {
@@ -47,8 +58,9 @@ public:
 
 class FileWriteError : public LibraryError {
 public:
-    FileWriteError(const QString& file_name, const QString& reason)
-        : LibraryError(QT_TRANSLATE_NOOP("LibraryError", "Cannot write file %1 (%2)"), {file_name, reason})
+    FileWriteError(const QString& file_name, const FileResult& why)
+        : LibraryError(QT_TRANSLATE_NOOP("LibraryError", "Cannot write file %1 (%2)"), {file_name, why.reason()},
+                       "Cannot write file %1 (%2)", {file_name, why.english_reason()})
     {
     }
 };

@@ -1,43 +1,72 @@
-// Reading and replacing regular files only: never blocking on what is not one, never reading without bound.
+// Reading regular files only: never blocking on what is not one, never reading without bound.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
 
-#include <functional>
-
-// What a read gave: the bytes, or why there are none. A FIFO, a device, a socket or a
-// directory is refused before a byte is read, and opening it never waits for a writer.
-struct FileBytes {
-    enum class Failure { none, cannot_open, too_large };
-    QByteArray bytes;
+// What a file operation gave, in either direction: done, or why not. A read carries the
+// bytes. `error` is the system's errno where the system gave the reason.
+struct FileResult {
+    enum class Failure { none, cannot_open, not_regular, too_large, cannot_write, busy, owner };
     Failure failure = Failure::none;
-    QString reason;
+    int error = 0;
+    QByteArray bytes;
+    // A failed save after which the file may nevertheless hold the new content (the
+    // system reported an error only once the content was written).
+    bool may_have_landed = false;
+    // A failure to take back an unfinished rewrite, beside the failure itself.
+    int restore_error = 0;
+
     bool ok() const { return failure == Failure::none; }
+    static FileResult failed(Failure failure, int error = 0);
+    // Why, in the player's language (for the error box) or in English (for standard error).
+    QString reason() const;
+    QString english_reason() const;
 };
+
+// The system's reason for `error`, from the C library's catalogue.
+QString system_reason(int error);
 
 // The path is taken as the bytes QFile::encodeName gives, so a folder whose name is not
 // valid in the locale's encoding still works; a symlink to a regular file is followed.
-// More than `limit` bytes is refused as too_large, whatever size the file system claims.
-FileBytes read_regular_file(const QString& path, qint64 limit);
+// A FIFO, a device, a socket or a directory is refused before a byte is read, and opening
+// it never waits for a writer. More than `limit` bytes is refused as too_large, whatever
+// size the file system claims.
+FileResult read_regular_file(const QString& path, qint64 limit);
 
-// Replaces the file at `path` (or the regular file a symlink there points to) with `bytes`.
-// The new content is written beside it, synced and only then renamed over it, with the old
-// file's owner, group and permission bits; where no file can be made beside it, the file is
-// rewritten in place and put back as it was when that fails, so it is never left shorter.
-// On any failure the old file keeps its content and the reason is returned; an empty
-// result means the file now holds `bytes`.
-QString replace_regular_file(const QString& path, const QByteArray& bytes);
+// Reads an open regular file from its start, by the same bound.
+FileResult read_open_file(int fd, qint64 limit);
 
-// Removes what an interrupted replace of `path` left beside it: only regular files whose
-// names have the form that replace_regular_file gives its temporaries. Call it where no
-// other replace of the same file can be under way.
-void remove_leftover_temporaries(const QString& path);
+// A file descriptor closed when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    ~Descriptor() { reset(); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor(Descriptor&& other) noexcept : fd_(other.release()) {}
+    Descriptor& operator=(Descriptor&& other) noexcept
+    {
+        if (this != &other) {
+            reset();
+            fd_ = other.release();
+        }
+        return *this;
+    }
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+    int release()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
+    // Closes now, so the caller sees what close reports: 0 or the errno. Linux releases the
+    // descriptor whatever close says, and EINTR only means that the close was interrupted
+    // after that.
+    int close();
+    void reset();
 
-// The steps of a replace that can fail; `flush` is closing the written descriptor, the
-// last point at which the kernel reports a deferred write error.
-enum class SaveStep { open, owner, write, sync, flush, rename };
-
-// For tests: called before each step; a non-zero result is taken as the errno that step
-// failed with. An empty function (the default) injects nothing.
-void set_save_fault(std::function<int(SaveStep step)> fault);
+private:
+    int fd_;
+};

@@ -78,12 +78,3 @@ void make_room(TextLines& table, int position)
     }
     if (table.count() >= table_entries) table.remove(table_entries - 1);
 }
-
-int enter_score(TextLines& table, long long score, const QString& name)
-{
-    const int position = insertion_position(table, score);
-    if (position < 0) return position;
-    make_room(table, position);
-    table.insert(position, build_score_line(position + 1, score, name));
-    return position;
-}

@@ -27,7 +27,3 @@ int insertion_position(const TextLines& table, long long score);
 // Drops the ninth entry and renews the ranks of the entries from `position` on, so that
 // inserting the new line at `position` moves them one place down with matching ranks.
 void make_room(TextLines& table, int position);
-
-// Enters a result by the rules above: room is made at its position and the new line goes
-// there. Returns the position, or -1 (the table unchanged) when the score beats no entry.
-int enter_score(TextLines& table, long long score, const QString& name);

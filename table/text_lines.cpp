@@ -2,6 +2,8 @@
 #include "table/text_lines.h"
 
 #include "table/library_error.h"
+#include "table/locked_save.h"
+#include "table/rewrite_journal.h"
 
 #include <QByteArrayView>
 #include <QStringDecoder>
@@ -9,9 +11,6 @@
 #include <algorithm>
 
 namespace {
-
-// Far above any table the game writes, far below what could exhaust memory.
-constexpr qint64 largest_file = 16 * 1024 * 1024;
 
 // The one place that knows the file's encoding. Tables have always been Latin-1, one byte a
 // character, and every one of them stays so; a name that Latin-1 cannot hold ("Łukasz") makes
@@ -89,12 +88,17 @@ QStringList TextLines::split_lines(const QByteArray& bytes)
     return result;
 }
 
-FileBytes TextLines::read_file(const QString& file_name) { return read_regular_file(file_name, largest_file); }
+FileResult TextLines::read_file(const QString& file_name)
+{
+    FileResult file = read_regular_file(file_name, largest_file);
+    if (file.ok()) file.bytes = rewrite_journal::content_of(file.bytes);
+    return file;
+}
 
 QByteArray TextLines::load_from_file(const QString& file_name)
 {
-    FileBytes file = read_file(file_name);
-    if (!file.ok()) throw FileOpenError(file_name);
+    FileResult file = read_file(file_name);
+    if (!file.ok()) throw FileOpenError(file_name, file);
     lines_ = split_lines(file.bytes);
     changed();
     return std::move(file.bytes);
@@ -109,8 +113,9 @@ QByteArray TextLines::file_bytes(const QStringList& lines)
 
 void TextLines::save_to_file(const QString& file_name) const
 {
-    const QString failure = replace_regular_file(file_name, file_bytes(lines_));
-    if (!failure.isEmpty()) throw FileWriteError(file_name, failure);
+    const QByteArray bytes = file_bytes(lines_);
+    const FileResult saved = save_regular_file(file_name, largest_file, [&bytes](const FileResult&) { return bytes; });
+    if (!saved.ok()) throw FileWriteError(file_name, saved);
 }
 
 void TextLines::set_all(const QStringList& lines)

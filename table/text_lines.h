@@ -30,11 +30,14 @@ public:
     // regular file or holds more than 16 MiB.
     // Returns the bytes it read.
     QByteArray load_from_file(const QString& file_name);
-    // The bytes of a table file, or why they cannot be read: the same rules as for loading.
-    static FileBytes read_file(const QString& file_name);
-    // Replaces the file so that a failure leaves the old file whole (see replace_regular_file);
-    // raises FileWriteError when the new file cannot be written.
+    // What a file of lines reads as, or why it cannot be read: the same rules as for loading.
+    // A rewrite in place that stopped half way reads as its old or its new content.
+    static FileResult read_file(const QString& file_name);
+    // Saves the lines so that the file always reads as its old or its new content (see
+    // save_regular_file); raises FileWriteError when they cannot be written.
     void save_to_file(const QString& file_name) const;
+    // The largest file read or saved.
+    static constexpr qint64 largest_file = 16 * 1024 * 1024;
 
     static QStringList split_lines(const QByteArray& bytes);
     // What a file holding `lines` contains.

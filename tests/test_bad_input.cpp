@@ -13,6 +13,7 @@
 #include "platform/handler.h"
 #include "platform/timage.h"
 #include "table/library_error.h"
+#include "table/locked_save.h"
 #include "table/regular_file.h"
 #include "table/score_table.h"
 #include "table/text_lines.h"
@@ -20,15 +21,18 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QSysInfo>
 #include <QTest>
+#include <QTimer>
 #include <QtEndian>
 
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -644,6 +648,13 @@ std::string not_utf8_folder(const WorkingDirectory& dir, Afterwards& afterwards)
     return {};
 }
 
+std::string grown_past_the_bound(const WorkingDirectory& dir, Afterwards&)
+{
+    // Another program made it larger than the game reads: it is not overwritten with the game's copy.
+    if (!QFile::resize(dir.file(table_file), 16 * 1024 * 1024 + 1)) return "the file cannot grow here";
+    return {};
+}
+
 std::string edited_behind_its_back(const WorkingDirectory& dir, Afterwards&)
 {
     dir.write(table_file, with_first("1.    1000      Editor"));
@@ -663,15 +674,59 @@ std::string leftover_temporaries(const WorkingDirectory& dir, Afterwards& afterw
     return {};
 }
 
-std::string stale_lock(const WorkingDirectory& dir, Afterwards& afterwards)
+// What may stand where an earlier version of the game kept its lock beside the table: the
+// save takes no lock there, so none of it can make a save wait or fail, and it stays as it was.
+enum class LockObject { staleLockOfADeadGame, fifo, linkToAFifo, linkToDevZero, directory, danglingLink, fifoBesideIt };
+
+template <LockObject kind>
+std::string odd_lock(const WorkingDirectory& dir, Afterwards& afterwards)
 {
-    // The lock of a game that ended without removing it: its process is gone.
-    const pid_t child = ::fork();
-    if (child == 0) ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    dir.write(QStringLiteral("back0001.bmp.lock"),
-              QByteArray::number(child) + "\norbalo_tests\n" + QSysInfo::machineHostName().toUtf8() + "\n");
-    afterwards.push_back([&dir] { EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("back0001.bmp.lock")))); });
+    const QString lock = dir.file(QStringLiteral("back0001.bmp.lock"));
+    const QByteArray path = QFile::encodeName(lock);
+    const QByteArray fifo = QFile::encodeName(dir.file(QStringLiteral("a-fifo")));
+    mode_t type = S_IFREG;
+    switch (kind) {
+    case LockObject::staleLockOfADeadGame: {
+        const pid_t child = ::fork();
+        if (child == 0) ::_exit(0);
+        ::waitpid(child, nullptr, 0);
+        dir.write(QStringLiteral("back0001.bmp.lock"),
+                  QByteArray::number(child) + "\norbalo_tests\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+        break;
+    }
+    case LockObject::fifo:
+        if (::mkfifo(path.constData(), 0600) != 0) return "mkfifo failed";
+        type = S_IFIFO;
+        break;
+    case LockObject::linkToAFifo:
+        if (::mkfifo(fifo.constData(), 0600) != 0 || ::symlink(fifo.constData(), path.constData()) != 0) return "mkfifo failed";
+        type = S_IFLNK;
+        break;
+    case LockObject::linkToDevZero:
+        if (::symlink("/dev/zero", path.constData()) != 0) return "symlink failed";
+        type = S_IFLNK;
+        break;
+    case LockObject::directory:
+        if (::mkdir(path.constData(), 0700) != 0) return "mkdir failed";
+        type = S_IFDIR;
+        break;
+    case LockObject::danglingLink:
+        if (::symlink("no-such-file", path.constData()) != 0) return "symlink failed";
+        type = S_IFLNK;
+        break;
+    case LockObject::fifoBesideIt:
+        if (::mkfifo((path + ".rmlock").constData(), 0600) != 0) return "mkfifo failed";
+        afterwards.push_back([path] {
+            struct stat status {};
+            EXPECT_EQ(::lstat((path + ".rmlock").constData(), &status), 0);
+        });
+        return {};
+    }
+    afterwards.push_back([path, type] {
+        struct stat status {};
+        ASSERT_EQ(::lstat(path.constData(), &status), 0) << "the object in the lock's place went";
+        EXPECT_EQ(status.st_mode & S_IFMT, type) << "the object in the lock's place was replaced";
+    });
     return {};
 }
 
@@ -722,12 +777,27 @@ const TableCase table_cases[] = {
     {"ownedByAnotherUserKeepsItsOwnerAndMode", Place::file, [] { return nine_entries; }, 500, nullptr, zoe_first,
      owned_by_nobody},
     {"inAFolderWhoseNameIsNotUtf8", Place::file, [] { return nine_entries; }, 500, nullptr, zoe_first, not_utf8_folder},
+    {"grownPast16MiBWhileTheGameRunsIsLeftAlone", Place::file, [] { return nine_entries; }, 500, nullptr, nullptr,
+     grown_past_the_bound},
     // The file's current lines take the new entry, by the same rules.
     {"editedWhileTheGameRuns", Place::file, [] { return nine_entries; }, 500, nullptr,
      [] { return "1.    1000      Editor\r\n2.    500       Zoe\r\n" + below_a_new_line; }, edited_behind_its_back},
     {"aTemporaryLeftByAKilledSaveGoesAndNothingElse", Place::file, [] { return nine_entries; }, 500, nullptr, zoe_first,
      leftover_temporaries},
-    {"aLockLeftByAKilledGameIsBroken", Place::file, [] { return nine_entries; }, 500, nullptr, zoe_first, stale_lock},
+    {"aLockLeftByAKilledGameIsIgnored", Place::file, [] { return nine_entries; }, 500, nullptr, zoe_first,
+     odd_lock<LockObject::staleLockOfADeadGame>},
+    {"aFifoInTheLocksPlaceIsIgnored", Place::file, [] { return nine_entries; }, 500, nullptr, zoe_first,
+     odd_lock<LockObject::fifo>},
+    {"aLinkToAFifoInTheLocksPlaceIsIgnored", Place::file, [] { return nine_entries; }, 500, nullptr, zoe_first,
+     odd_lock<LockObject::linkToAFifo>},
+    {"aLinkToDevZeroInTheLocksPlaceIsIgnored", Place::file, [] { return nine_entries; }, 500, nullptr, zoe_first,
+     odd_lock<LockObject::linkToDevZero>},
+    {"aDirectoryInTheLocksPlaceIsIgnored", Place::file, [] { return nine_entries; }, 500, nullptr, zoe_first,
+     odd_lock<LockObject::directory>},
+    {"aDanglingLinkInTheLocksPlaceIsIgnored", Place::file, [] { return nine_entries; }, 500, nullptr, zoe_first,
+     odd_lock<LockObject::danglingLink>},
+    {"aFifoBesideTheLockIsIgnored", Place::file, [] { return nine_entries; }, 500, nullptr, zoe_first,
+     odd_lock<LockObject::fifoBesideIt>},
 };
 
 // What a regular file in the current folder holds; anything else is never opened.
@@ -875,6 +945,154 @@ TEST_P(UnsavedAtQuit, quitTriesTheSaveOnceMore)
 
 INSTANTIATE_TEST_SUITE_P(Results, UnsavedAtQuit, ::testing::ValuesIn(quit_cases),
                          [](const ::testing::TestParamInfo<QuitCase>& info) { return std::string(info.param.name); });
+
+// The table's save as a player meets it in the game
+
+class TableSave : public MainWindowFixture {
+protected:
+    ~TableSave() override
+    {
+        set_save_fault({});
+        set_lock_wait(10000);
+    }
+
+    // Ends a game of `score`, typing Zoe into the name dialog and pressing every box's default button.
+    void end_game(int score)
+    {
+        Form1->engine->set_score(score);
+        answers.otherwise([](QWidget* window) {
+            if (window == name_enter) QTest::keyClicks(name_enter->name_field(), QStringLiteral("Zoe"));
+            press_default(window);
+        });
+        Form1->reset();
+    }
+
+    ModalAnswers answers;
+};
+
+TEST_F(TableSave, aGameHoldingTheLockMakesTheSaveWaitPaintingThenFailAndQuitSavesTheResult)
+{
+    dir.write(table_file, nine_entries);
+    start();
+    set_lock_wait(400);
+    const int folder = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(::flock(folder, LOCK_EX), 0);
+    bool painted_while_waiting = false;
+    QTimer::singleShot(100, [&painted_while_waiting] { painted_while_waiting = true; });
+    end_game(500);
+    EXPECT_TRUE(painted_while_waiting) << "the event loop stood still while the save waited";
+    ASSERT_EQ(answers.messages(), QStringList{QStringLiteral("Cannot write file back0001.bmp (another game is saving it).")});
+    EXPECT_EQ(Highscores->table().line(0), QStringLiteral("1.    500       Zoe")) << "the result is not in the list";
+    EXPECT_EQ(dir.read(table_file), nine_entries) << "the lock was broken";
+    ::close(folder);
+    Form1->exit();
+    EXPECT_EQ(answers.messages().size(), 1);
+    EXPECT_EQ(dir.read(table_file), zoe_first());
+}
+
+TEST_F(TableSave, aChangedFileAndAnUnsavedResultBothEndUpInTheFile)
+{
+    dir.write(table_file, nine_entries);
+    start();
+    set_save_fault([](SaveStep step) { return step == SaveStep::write ? EIO : 0; });
+    end_game(500);
+    ASSERT_EQ(answers.messages().size(), 1);
+    set_save_fault({});
+    // Another program writes the table before the game tries again.
+    dir.write(table_file, with_first("1.    1000      Editor"));
+    Form1->exit();
+    EXPECT_EQ(answers.messages().size(), 1);
+    EXPECT_EQ(dir.read(table_file), "1.    1000      Editor\r\n2.    500       Zoe\r\n" + below_a_new_line);
+}
+
+TEST_F(TableSave, aCloseThatFailsAfterTheRewriteIsSyncedIsNotEnteredTwiceByTheRetry)
+{
+    // In a folder the player cannot write, the close that reports a deferred error comes
+    // after the table holds the new content: the retry at Quit finds the result at its place.
+    dir.write(table_file, nine_entries);
+    start();
+    set_save_fault([](SaveStep step) {
+        if (step == SaveStep::temporary) return EACCES;
+        return step == SaveStep::flush ? EIO : 0;
+    });
+    end_game(500);
+    ASSERT_EQ(answers.messages().size(), 1);
+    set_save_fault([](SaveStep step) { return step == SaveStep::temporary ? EACCES : 0; });
+    Form1->exit();
+    EXPECT_EQ(answers.messages().size(), 1);
+    EXPECT_EQ(dir.read(table_file), zoe_first());
+}
+
+TEST_F(TableSave, aTableWhoseGroupAloneDiffersFromThePlayersKeepsItsGroup)
+{
+    dir.write(table_file, nine_entries);
+    // A group the player may give a file: any for root, else one of the player's own but the first.
+    std::vector<gid_t> groups(64);
+    const int count = ::getgroups(static_cast<int>(groups.size()), groups.data());
+    groups.resize(std::max(count, 0));
+    gid_t other = geteuid() == 0 ? 100 : getegid();
+    for (const gid_t group : groups)
+        if (group != getegid()) other = group;
+    if (other == getegid()) GTEST_SKIP() << "the player belongs to no second group";
+    const QByteArray path = QFile::encodeName(dir.file(table_file));
+    ASSERT_EQ(::chown(path.constData(), geteuid(), other), 0);
+    ASSERT_EQ(::chmod(path.constData(), 0664), 0);
+    start();
+    end_game(500);
+    EXPECT_TRUE(answers.messages().isEmpty()) << answers.messages().join(QLatin1Char('\n')).toStdString();
+    struct stat status {};
+    ASSERT_EQ(::stat(path.constData(), &status), 0);
+    EXPECT_EQ(status.st_gid, other);
+    EXPECT_EQ(status.st_mode & 07777, 0664u);
+    EXPECT_EQ(dir.read(table_file), zoe_first());
+}
+
+TEST_F(TableSave, aTableThatIsASymlinkKeepsTheLinkAndItsTargetGetsTheNewTable)
+{
+    QDir(dir.path()).mkdir(QStringLiteral("kept"));
+    dir.write(QStringLiteral("kept/scores"), nine_entries);
+    dir.remove(table_file);
+    ASSERT_TRUE(QFile::link(QStringLiteral("kept/scores"), dir.file(table_file)));
+    start();
+    end_game(500);
+    EXPECT_TRUE(answers.messages().isEmpty()) << answers.messages().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(QFileInfo(dir.file(table_file)).isSymLink());
+    EXPECT_EQ(QFileInfo(dir.file(table_file)).symLinkTarget(), dir.file(QStringLiteral("kept/scores")));
+    EXPECT_EQ(dir.read(QStringLiteral("kept/scores")), zoe_first());
+    EXPECT_EQ(QDir(dir.file(QStringLiteral("kept"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("scores")});
+}
+
+QByteArray sixteen_mebibytes_of_lines()
+{
+    QByteArray bytes = text_of_a_megabyte();
+    while (bytes.size() < 16 * 1024 * 1024) bytes += bytes;
+    return bytes.left(16 * 1024 * 1024);
+}
+
+TEST_F(TableSave, theLargestTablesAreReadAndShownInTheirWindowWithinASecond)
+{
+    // What the game does with the table at its start and after each save: read it, put it into
+    // the window's list, show the window.
+    const std::vector<std::pair<const char*, QByteArray>> tables = {
+        {"a line of a megabyte", with_first("1.    300       " + QByteArray(1024 * 1024, 'x'))},
+        {"sixteen megabytes of lines", sixteen_mebibytes_of_lines()}};
+    dir.write(table_file, nine_entries);
+    start();
+    answers.otherwise([](QWidget* window) { press_default(window); });
+    for (const auto& [name, bytes] : tables) {
+        dir.write(table_file, bytes);
+        QElapsedTimer clock;
+        clock.start();
+        Highscores->table().load_from_file(table_file);
+        const qint64 read_ms = clock.elapsed();
+        Form1->HighsClick();
+        EXPECT_LT(clock.elapsed(), 1000) << name << ": read in " << read_ms << " ms";
+        EXPECT_EQ(TextLines::file_bytes(Highscores->table().all()).size(), bytes.size() + (bytes.endsWith('\n') ? 0 : 2))
+            << name << ": the table itself was cut";
+    }
+    EXPECT_EQ(answers.windows_seen(), (QStringList{QStringLiteral("THighscores"), QStringLiteral("THighscores")}));
+}
 
 // Two games in one folder, each a process of its own
 

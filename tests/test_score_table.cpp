@@ -1,6 +1,7 @@
 // The high-score table's line layout, the insertion of a new result, and the table file's round trips.
 #include "fixtures/as_a_player.h"
 #include "table/library_error.h"
+#include "table/locked_save.h"
 #include "table/regular_file.h"
 #include "table/score_table.h"
 #include "table/text_lines.h"
@@ -477,8 +478,9 @@ struct SaveCase {
     // Prepares a place for the save; returns the file name to save to.
     QString (*prepare)(const TableFolder& dir);
     bool needs_permissions;
-    std::vector<SaveStep> faults;  // the steps that fail with EIO
-    bool saved;                     // whether the new table must be in the file afterwards
+    std::vector<std::pair<SaveStep, int>> faults;  // the steps that fail, with their errno
+    bool raises;                                    // whether the save reports a failure
+    bool holds_new;                                 // whether the file reads as the new table afterwards
 };
 
 void PrintTo(const SaveCase& c, std::ostream* out) { *out << c.name; }
@@ -497,7 +499,7 @@ QString table_in_read_only_folder(const TableFolder& dir)
     return dir.file(QStringLiteral("locked/back0001.bmp"));
 }
 
-// The file name leaves no room for the temporary the save writes first.
+// The file name leaves no room for a temporary named after the whole of it.
 QString table_with_the_longest_name(const TableFolder& dir)
 {
     const QString name = QString(250, QLatin1Char('t'));
@@ -521,22 +523,27 @@ TEST_P(ScoreTableFileSave, aFailedStepRaisesFileWriteErrorAndLeavesTheOldFileWho
     const QByteArray old_bytes = "1.    300       Ada\r\n";
     const QString name = c.prepare(dir);
     const QStringList entries_before = QDir(QFileInfo(name).path()).entryList(QDir::AllEntries | QDir::Hidden);
-    set_save_fault([&c](SaveStep at) { return std::count(c.faults.begin(), c.faults.end(), at) > 0 ? EIO : 0; });
+    set_save_fault([&c](SaveStep at) {
+        for (const auto& [step, error] : c.faults)
+            if (step == at) return error;
+        return 0;
+    });
     TextLines table = table_of(nine_entries);
 
     try {
         table.save_to_file(name);
-        EXPECT_TRUE(c.saved) << "the save succeeded";
+        EXPECT_FALSE(c.raises) << "the save succeeded";
     } catch (const FileWriteError& error) {
-        EXPECT_FALSE(c.saved) << error.what();
+        EXPECT_TRUE(c.raises) << error.what();
         EXPECT_TRUE(error.message().startsWith(QStringLiteral("Cannot write file"))) << error.what();
-        if (!c.faults.empty()) {
-            EXPECT_TRUE(error.message().endsWith(QStringLiteral("Input/output error)"))) << error.what();
-        }
+        const QString reason = system_reason(c.faults.back().second) + QLatin1Char(')');
+        EXPECT_TRUE(error.message().endsWith(reason)) << error.what();
     }
+    set_save_fault({});
+    EXPECT_EQ(TextLines::read_file(name).bytes, c.holds_new ? TextLines::file_bytes(table.all()) : old_bytes);
     QFile file(name);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), c.saved ? TextLines::file_bytes(table.all()) : old_bytes);
+    EXPECT_EQ(file.readAll(), c.holds_new ? TextLines::file_bytes(table.all()) : old_bytes) << "not cut back";
     EXPECT_EQ(QDir(QFileInfo(name).path()).entryList(QDir::AllEntries | QDir::Hidden), entries_before);
 }
 
@@ -545,33 +552,74 @@ TEST(ScoreTableFileInPlace, aFailedRewriteInPlacePutsBackTheLongerOldFile)
     // Rewritten in place, a shorter table is cut to its length only once it is synced: a
     // failure before that puts the old bytes back, so the file is never left shorter.
     TableFolder dir;
-    const QString name = QString(250, QLatin1Char('t'));
     const QByteArray old_bytes = QByteArray(nine_entries) + "a tenth line that the new table no longer has\r\n";
-    dir.write(name, old_bytes);
+    dir.write(table_file, old_bytes);
     TextLines table = table_of(nine_entries);
     for (const SaveStep step : {SaveStep::write, SaveStep::sync}) {
-        set_save_fault([step](SaveStep at) { return at == step ? ENOSPC : 0; });
-        EXPECT_THROW(table.save_to_file(dir.file(name)), FileWriteError);
-        EXPECT_EQ(dir.read(name), old_bytes);
+        set_save_fault([step](SaveStep at) { return at == SaveStep::temporary ? EACCES : at == step ? ENOSPC : 0; });
+        EXPECT_THROW(table.save_to_file(table_file), FileWriteError);
+        EXPECT_EQ(dir.read(table_file), old_bytes);
     }
     set_save_fault({});
-    table.save_to_file(dir.file(name));
-    EXPECT_EQ(dir.read(name), TextLines::file_bytes(table.all()));
+    table.save_to_file(table_file);
+    EXPECT_EQ(dir.read(table_file), TextLines::file_bytes(table.all()));
 }
 
+TEST(ScoreTableFileLongPath, aFolderWhosePathIsLongerThanAPathMayBeIsSavedBesideTheTableAsAnyOther)
+{
+    // The save works relative to the folder, so a folder deep enough that its path no longer
+    // fits in PATH_MAX still gets a temporary and a rename, never a silent rewrite in place.
+    TableFolder dir;
+    const QByteArray level(200, 'd');
+    int depth = 0;
+    for (; depth < 22; ++depth) {
+        ASSERT_EQ(::mkdir(level.constData(), 0700), 0);
+        ASSERT_EQ(::chdir(level.constData()), 0);
+    }
+    const auto climb_out = [&depth, &level] {
+        ::unlink(table_file.toLatin1().constData());
+        for (; depth > 0; --depth) {
+            if (::chdir("..") != 0 || ::rmdir(level.constData()) != 0) break;
+        }
+    };
+    QFile old_file(table_file);
+    ASSERT_TRUE(old_file.open(QIODevice::WriteOnly));
+    old_file.write("1.    300       Ada\r\n");
+    old_file.close();
+    struct stat before {};
+    ASSERT_EQ(::stat(table_file.toLatin1().constData(), &before), 0);
+    TextLines table = table_of(nine_entries);
+    EXPECT_NO_THROW(table.save_to_file(table_file));
+    struct stat after {};
+    EXPECT_EQ(::stat(table_file.toLatin1().constData(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino) << "rewritten in place";
+    EXPECT_EQ(TextLines::read_file(table_file).bytes, TextLines::file_bytes(table.all()));
+    climb_out();
+    EXPECT_EQ(depth, 0);
+}
+
+constexpr auto in_place = std::make_pair(SaveStep::temporary, EACCES);
+
 const SaveCase save_cases[] = {
-    {"readOnlyFolderIsRewrittenInPlace", table_in_read_only_folder, true, {}, true},
-    {"nameTooLongForATemporaryIsRewrittenInPlace", table_with_the_longest_name, false, {}, true},
-    {"failingToCreateTheTemporary", table_beside, false, {SaveStep::open}, false},
+    {"readOnlyFolderIsRewrittenInPlace", table_in_read_only_folder, true, {}, false, true},
+    {"aLongNameStillGetsATemporary", table_with_the_longest_name, false, {}, false, true},
+    {"aFolderThatRefusesTheTemporaryIsRewrittenInPlace", table_beside, false, {in_place}, false, true},
+    {"failingToTakeTheLock", table_beside, false, {{SaveStep::lock, EIO}}, true, false},
+    {"failingToOpenTheTable", table_beside, false, {{SaveStep::open, EACCES}}, true, false},
+    {"failingToCreateTheTemporary", table_beside, false, {{SaveStep::temporary, EIO}}, true, false},
     // Rewriting the file itself keeps its owner, group and permission bits.
-    {"failingToKeepTheOwnerIsRewrittenInPlace", table_beside, false, {SaveStep::owner}, true},
-    {"failingToKeepTheOwnerOrToRewriteInPlace", table_beside, false, {SaveStep::owner, SaveStep::write}, false},
-    {"failingToWrite", table_beside, false, {SaveStep::write}, false},
-    {"failingToSync", table_beside, false, {SaveStep::sync}, false},
-    {"failingToFlush", table_beside, false, {SaveStep::flush}, false},
-    {"failingToRename", table_beside, false, {SaveStep::rename}, false},
-    {"failingToWriteInPlace", table_with_the_longest_name, false, {SaveStep::write}, false},
-    {"failingToSyncInPlace", table_with_the_longest_name, false, {SaveStep::sync}, false},
+    {"failingToKeepTheOwnerIsRewrittenInPlace", table_beside, false, {{SaveStep::owner, EIO}}, false, true},
+    {"failingToKeepTheOwnerOrToRewriteInPlace", table_beside, false, {{SaveStep::owner, EIO}, {SaveStep::write, EIO}},
+     true, false},
+    {"failingToWrite", table_beside, false, {{SaveStep::write, EIO}}, true, false},
+    {"failingToSync", table_beside, false, {{SaveStep::sync, EIO}}, true, false},
+    {"failingToFlush", table_beside, false, {{SaveStep::flush, EIO}}, true, false},
+    {"failingToRename", table_beside, false, {{SaveStep::rename, EIO}}, true, false},
+    {"failingToWriteInPlace", table_beside, false, {in_place, {SaveStep::write, EIO}}, true, false},
+    {"failingToSyncInPlace", table_beside, false, {in_place, {SaveStep::sync, EIO}}, true, false},
+    // Once the new content is written and synced, a failure of the close cannot take it back:
+    // the file holds the new table, and the failure says it may have landed.
+    {"failingToCloseInPlaceAfterTheSync", table_beside, false, {in_place, {SaveStep::flush, EIO}}, true, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Steps, ScoreTableFileSave, ::testing::ValuesIn(save_cases),

@@ -16,6 +16,7 @@
 #include "platform/tmemo.h"
 #include "platform/translations.h"
 #include "table/library_error.h"
+#include "table/regular_file.h"
 #include "view/board_accessible.h"
 
 #include <QAction>
@@ -30,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cerrno>
 #include <map>
 #include <ostream>
 #include <string>
@@ -308,9 +310,11 @@ TEST_F(LanguageFixture, anErrorBoxNamesTheFileInThePlayersLanguageWhileStandardE
     guarded([] { Form1->engine->set_field(40, 19); });
     EXPECT_EQ(answers.messages().value(0), QStringLiteral("Die Datei blue0007.bmp kann nicht geöffnet werden."));
     // What goes to standard error stays English, and a file name is never read as a template.
-    const FileWriteError error(QStringLiteral("a%2b.bmp"), QStringLiteral("Keine Berechtigung"));
-    EXPECT_STREQ(error.what(), "Cannot write file a%2b.bmp (Keine Berechtigung)");
-    EXPECT_EQ(error.message(), QStringLiteral("Die Datei a%2b.bmp kann nicht geschrieben werden (Keine Berechtigung)"));
+    // The program's own reasons are translated with the sentence around them.
+    const FileWriteError error(QStringLiteral("a%2b.bmp"), FileResult::failed(FileResult::Failure::busy));
+    EXPECT_STREQ(error.what(), "Cannot write file a%2b.bmp (another game is saving it)");
+    EXPECT_EQ(error.message(),
+              QStringLiteral("Die Datei a%2b.bmp kann nicht geschrieben werden (ein anderes Spiel speichert sie gerade)"));
 }
 
 class ScreenReaderLanguage : public LanguageFixture, public ::testing::WithParamInterface<std::array<const char*, 5>> {};
@@ -344,6 +348,30 @@ INSTANTIATE_TEST_SUITE_P(
         std::array<const char*, 5>{"pl", "czerwona kula, wiersz 1, kolumna 1", "puste pole, wiersz 1, kolumna 2",
                                    "Nie można dotrzeć do pola wiersz 5, kolumna 5.", "Wynik 0"}),
     [](const ::testing::TestParamInfo<std::array<const char*, 5>>& info) { return std::string(info.param[0]); });
+
+// The program's own reasons for a failed save, inside the box's translated sentence
+
+class SaveReasonLanguage : public ::testing::TestWithParam<const char*> {
+protected:
+    void TearDown() override { install_translations(QString()); }
+};
+
+TEST_P(SaveReasonLanguage, everyReasonTheProgramGivesIsInThePlayersLanguage)
+{
+    install_translations(QString::fromLatin1(GetParam()));
+    FileResult unrestored = FileResult::failed(FileResult::Failure::cannot_write, EIO);
+    unrestored.restore_error = ENOSPC;
+    for (const FileResult& why :
+         {FileResult::failed(FileResult::Failure::not_regular), FileResult::failed(FileResult::Failure::too_large),
+          FileResult::failed(FileResult::Failure::busy), FileResult::failed(FileResult::Failure::owner, EPERM), unrestored}) {
+        EXPECT_NE(why.reason(), why.english_reason()) << why.english_reason().toStdString();
+        const FileWriteError error(QStringLiteral("back0001.bmp"), why);
+        EXPECT_TRUE(error.message().contains(why.reason())) << error.message().toStdString();
+        EXPECT_TRUE(QString::fromLocal8Bit(error.what()).contains(why.english_reason())) << error.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Translations, SaveReasonLanguage, ::testing::ValuesIn(shipped));
 
 // What is stored does not change with the language
 

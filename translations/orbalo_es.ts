@@ -100,6 +100,29 @@
     </message>
 </context>
 <context>
+    <name>FileResult</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>demasiado grande</translation>
+    </message>
+    <message>
+        <source>another game is saving it</source>
+        <translation>otra partida lo está guardando</translation>
+    </message>
+    <message>
+        <source>cannot keep the file&apos;s owner and permissions: %1</source>
+        <translation>no se pueden conservar el propietario y los permisos del archivo: %1</translation>
+    </message>
+    <message>
+        <source>%1; the unfinished rewrite could not be taken back: %2</source>
+        <translation>%1; la reescritura inacabada no se pudo deshacer: %2</translation>
+    </message>
+</context>
+<context>
     <name>LibraryError</name>
     <message>
         <source>Cannot open file %1</source>

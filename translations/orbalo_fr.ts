@@ -100,6 +100,29 @@
     </message>
 </context>
 <context>
+    <name>FileResult</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>trop volumineux</translation>
+    </message>
+    <message>
+        <source>another game is saving it</source>
+        <translation>une autre partie est en train de l’enregistrer</translation>
+    </message>
+    <message>
+        <source>cannot keep the file&apos;s owner and permissions: %1</source>
+        <translation>impossible de conserver le propriétaire et les droits du fichier : %1</translation>
+    </message>
+    <message>
+        <source>%1; the unfinished rewrite could not be taken back: %2</source>
+        <translation>%1 ; la réécriture inachevée n’a pas pu être annulée : %2</translation>
+    </message>
+</context>
+<context>
     <name>LibraryError</name>
     <message>
         <source>Cannot open file %1</source>

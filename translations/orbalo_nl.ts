@@ -100,6 +100,29 @@
     </message>
 </context>
 <context>
+    <name>FileResult</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>te groot</translation>
+    </message>
+    <message>
+        <source>another game is saving it</source>
+        <translation>een ander spel slaat het op</translation>
+    </message>
+    <message>
+        <source>cannot keep the file&apos;s owner and permissions: %1</source>
+        <translation>eigenaar en rechten van het bestand kunnen niet behouden blijven: %1</translation>
+    </message>
+    <message>
+        <source>%1; the unfinished rewrite could not be taken back: %2</source>
+        <translation>%1; het onvoltooide herschrijven kon niet ongedaan worden gemaakt: %2</translation>
+    </message>
+</context>
+<context>
     <name>LibraryError</name>
     <message>
         <source>Cannot open file %1</source>

@@ -100,6 +100,29 @@
     </message>
 </context>
 <context>
+    <name>FileResult</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>za duży</translation>
+    </message>
+    <message>
+        <source>another game is saving it</source>
+        <translation>inna gra właśnie go zapisuje</translation>
+    </message>
+    <message>
+        <source>cannot keep the file&apos;s owner and permissions: %1</source>
+        <translation>nie można zachować właściciela i uprawnień pliku: %1</translation>
+    </message>
+    <message>
+        <source>%1; the unfinished rewrite could not be taken back: %2</source>
+        <translation>%1; nie udało się cofnąć niedokończonego zapisu: %2</translation>
+    </message>
+</context>
+<context>
     <name>LibraryError</name>
     <message>
         <source>Cannot open file %1</source>

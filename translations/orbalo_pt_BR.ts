@@ -100,6 +100,29 @@
     </message>
 </context>
 <context>
+    <name>FileResult</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>grande demais</translation>
+    </message>
+    <message>
+        <source>another game is saving it</source>
+        <translation>outro jogo está salvando o arquivo</translation>
+    </message>
+    <message>
+        <source>cannot keep the file&apos;s owner and permissions: %1</source>
+        <translation>não é possível manter o dono e as permissões do arquivo: %1</translation>
+    </message>
+    <message>
+        <source>%1; the unfinished rewrite could not be taken back: %2</source>
+        <translation>%1; a regravação inacabada não pôde ser desfeita: %2</translation>
+    </message>
+</context>
+<context>
     <name>LibraryError</name>
     <message>
         <source>Cannot open file %1</source>

@@ -12,6 +12,7 @@ frozen second. On a failure every screenshot taken so far is left in --artifacts
 
 import argparse
 import calendar
+import errno
 import glob
 import os
 import re
@@ -867,7 +868,9 @@ class Player:
         check(status == 1, "the program without its table ended with status %d" % status)
         with open(os.path.join(self.work, "orbalo-without-table.out"), "rb") as f:
             said = f.read().splitlines()
-        expected = b"orbalo: Cannot open file back0001.bmp (in the folder " + os.fsencode(run_dir) + b")"
+        # The line says why as well, in the system's words.
+        expected = (b"orbalo: Cannot open file back0001.bmp (" + os.strerror(errno.ENOENT).encode() + b") (in the folder "
+                    + os.fsencode(run_dir) + b")")
         check(expected in said, "stderr holds %r" % said)
         self.passed("without back0001.bmp the start says %r, prints the file and folder on stderr and ends "
                     "with status 1, no main window shown" % text)
