@@ -27,5 +27,18 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent)
 {
     setReadOnly(true);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    lines_.on_change([this] { setPlainText(shown(lines_.all())); });
+    follow_lines();
+}
+
+void TMemo::show_lines(TextLines& lines)
+{
+    if (lines_ != &lines) lines_->on_change({});
+    lines_ = &lines;
+    follow_lines();
+    setPlainText(shown(lines_->all()));
+}
+
+void TMemo::follow_lines()
+{
+    lines_->on_change([this] { setPlainText(shown(lines_->all())); });
 }
