@@ -13,7 +13,9 @@
 #include "dialogs/help.h"
 #include "dialogs/hscores.h"
 #include "engine/spielklasse.h"
+#include "engine/tmyimage.h"
 #include "platform/application.h"
+#include "platform/error_report.h"
 #include "platform/handler.h"
 #include "platform/screen_fit.h"
 #include "platform/ttimer.h"
@@ -78,15 +80,19 @@ TForm1::~TForm1()
 void TForm1::init()
 {
     place_window(*this, QPoint(300, 100));
-    engine = std::make_unique<Spielklasse>(this, 9, 9);
+    engine = std::make_unique<Spielklasse>(this, board_side, board_side);
     score_counter = create_score_counter(ui->client);
     game_over_dialog = new TDlg(this);
     create_board_sprites(ui->client, engine.get());
     board_ready_ = true;
-    create_preview_sprites(ui->client, engine.get());
-    engine->spawn_first_balls();
-    accessibility = std::make_unique<BoardAccessibility>(ui->client, engine.get(), score_counter.get());
-    connect(keyboard_cursor, &KeyboardCursor::moved, accessibility.get(), &BoardAccessibility::cursor_moved);
+    // A board that cannot be drawn ends the start above; from here on a picture that cannot
+    // be shown is reported, the rest of the first game is left out and New Game starts one.
+    guarded([this] {
+        create_preview_sprites(ui->client, engine.get());
+        engine->spawn_first_balls();
+        accessibility = std::make_unique<BoardAccessibility>(ui->client, engine.get(), score_counter.get());
+        connect(keyboard_cursor, &KeyboardCursor::moved, accessibility.get(), &BoardAccessibility::cursor_moved);
+    });
 }
 
 void TForm1::move()
@@ -96,10 +102,7 @@ void TForm1::move()
 
 void TForm1::highlight_selected()
 {
-    if (engine == nullptr || !board_ready_) return;
-    animate_selected(*engine);
-    animate_spawned(*engine);
-    animate_vanishing(*engine);
+    if (engine != nullptr && board_ready_) highlight_tick(*engine);
 }
 
 void TForm1::reset()
@@ -117,11 +120,17 @@ void TForm1::exit()
 {
     // Ticks and clicks stop before the engine goes, so none reaches it afterwards; the sprites,
     // the counter and the game-over dialog go with this window, the other windows with the application.
+    closing_ = true;
+    close_error_box();
     movetimer->stop();
     highlighttimer->stop();
     board_ready_ = false;
-    accessibility.reset();
-    engine.reset();
+    // Quit from an error box that a game end's high-score step opened: that game end is still
+    // on the way back through the engine, which then goes with this window.
+    if (engine == nullptr || !engine->ending_game()) {
+        accessibility.reset();
+        engine.reset();
+    }
     close();
 }
 
@@ -149,6 +158,10 @@ void TForm1::changeEvent(QEvent* event)
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
+    // The close button works also while an error box is open, and no game-end window opens
+    // once the window is closing.
+    closing_ = true;
+    close_error_box();
     // A result that could not be saved is not dropped silently at the end: one more try,
     // and a box when that fails too.
     if (Highscores != nullptr && Highscores->has_unsaved_results()) guarded([] { Highscores->save_unsaved_results(); });
@@ -163,7 +176,7 @@ void TForm1::show_score(int score)
 void TForm1::enter_highscore()
 {
     const int score = engine->score;
-    if (insertion_position(Highscores->table(), score) < 0) return;
+    if (closing_ || insertion_position(Highscores->table(), score) < 0) return;
     // Should the session end while the name is asked for, the result is saved with the name typed so far.
     Tname_enter& dialog = at_first_use(name_enter);
     Highscores->expect_result(score, [&dialog] { return dialog.name(); });
@@ -171,7 +184,10 @@ void TForm1::enter_highscore()
     // A table that cannot be saved is reported, and the game still ends: the new line
     // stays in the table shown below and goes into the file with the next save, or at Quit.
     guarded([] { Highscores->enter_expected_result(); });
-    Highscores->ShowModal();
+    if (!closing_) Highscores->ShowModal();
 }
 
-void TForm1::show_game_over() { game_over_dialog->ShowModal(); }
+void TForm1::show_game_over()
+{
+    if (!closing_) game_over_dialog->ShowModal();
+}

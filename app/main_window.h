@@ -26,7 +26,8 @@ public:
     explicit TForm1(QWidget* owner);
     ~TForm1() override;
 
-    // The creation handler: builds the engine, the dialogs it needs and the first game.
+    // The creation handler: builds the engine, the dialogs it needs and the first game. An
+    // error that leaves the board unbuilt propagates, since there is nothing to play on.
     void init();
     void FormCreate() { init(); }
 
@@ -72,6 +73,8 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui;
     bool board_ready_ = false;
+    // Set by Quit and the close button: a game end still under way opens no more windows.
+    bool closing_ = false;
 };
 
 extern TForm1* Form1;

@@ -13,7 +13,8 @@ bool walks(const Spielklasse& game) { return game.moving; }
 bool animates(const Spielklasse& game)
 {
     const bool growing = std::any_of(game.spawned.begin() + 1, game.spawned.end(),
-                                     [](int cell) { return cell != Spielklasse::no_cell; });
+                                     [](int cell) { return cell != Spielklasse::no_cell; }) ||
+                         !game.spawned_earlier.empty();
     return game.selected != nullptr || growing || game.vanishing.not_empty();
 }
 

@@ -44,12 +44,12 @@ int run_orbalo(int argc, char** argv)
     install_translations_from_environment();
     app.set_title(game_name(), game_title());
     belong_to_desktop_entry();
-    // A window that cannot be built (the high-score table missing, say) ends the program
-    // after its error box, before the main window is ever shown. The About, Rules and
-    // name-entry windows read no file and cannot fail: they are built when first opened,
-    // which spares start-up their cost.
+    // A window that cannot be built (the high-score table missing, or a board without the
+    // picture of its empty cell) ends the program after its error box, before the main
+    // window is ever shown. The About, Rules and name-entry windows read no file and cannot
+    // fail: they are built when first opened, which spares start-up their cost.
     try {
-        app.create_form(Form1);
+        app.create_main_form(Form1);
         app.create_form(Highscores);
     } catch (const LibraryError& error) {
         // The box speaks the player's language; the line stays English, like the rest of it.

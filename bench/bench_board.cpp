@@ -1,7 +1,7 @@
 // A board of real sprites on a shown window, built as the game builds it, for the benchmarks that act on cells.
 #include "bench_board.h"
 
-#include "engine/board_text.h"
+#include "fixtures/board_text.h"
 #include "measure.h"
 
 #include <stdexcept>

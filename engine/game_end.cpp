@@ -18,12 +18,13 @@ void Spielklasse::new_game()
 
     if (events != nullptr) events->game_ended(score);
     form->enter_highscore();
-    // Before the spawns below: a count left at 81 would make them end the game again.
-    ball_count = 3;
+    // The count stays the number of balls standing while the game-over window is open; the
+    // spawns below start from the emptied board, so a count left at 81 never ends this game again.
     selected = nullptr;
     moving = false;
     route->clear();
     spawned.fill(no_cell);
+    spawned_earlier.clear();
     set_score(0);
     form->show_game_over();
     // The count follows the balls that are really gone: when a picture cannot be shown the
@@ -37,5 +38,4 @@ void Spielklasse::new_game()
     vanishing.clear();
     ball_count = 0;
     for (int i = 0; i < 3; ++i) spawn_ball();
-    ball_count = 3;
 }

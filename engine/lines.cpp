@@ -158,9 +158,7 @@ void Spielklasse::end_walk_if_ball_removed()
     // A walk goes on when a line elsewhere is removed under it; a walk whose ball was
     // taken off ends here, so the board accepts clicks again.
     if (moving && selected != nullptr && !is_vanishing(selected->Tag)) return;
-    selected = nullptr;
-    moving = false;
-    route->clear();
+    end_selection();
 }
 
 void Spielklasse::start_vanish(int field)

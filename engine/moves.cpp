@@ -7,12 +7,16 @@
 void Spielklasse::field_clicked(TMyImage* clicked)
 {
     if (moving) return;
+    // A ball shrinking away has left the game: a click on it neither selects it, which would
+    // leave the selection on an empty cell, nor ends another selection.
+    if (clicked->value != color_value::empty && is_vanishing(clicked->Tag)) return;
     if (selected == nullptr) {
         if (clicked->value != color_value::empty) selected = clicked;
         return;
     }
     if (clicked->value != color_value::empty) {
-        set_field(selected->Tag, color_value::base_of(selected->value));
+        // The bounce stops; a ball still growing in does not bounce and grows on.
+        if (!growing(selected->Tag)) set_field(selected->Tag, color_value::base_of(selected->value));
         selected = clicked;
         return;
     }
@@ -34,13 +38,13 @@ void Spielklasse::move_step()
     const int c = route->item_at(1);
     set_fields(from, color_value::empty, c, v);
     route->pop();
-    // A ball that is still growing takes its place in the spawned ring along, so it
-    // goes on growing where it stands and its cell behind it stays empty; a ball that is
-    // shrinking away takes its removal along, so it still leaves and is never counted again.
+    // A ball that is still growing takes its place among the growing along, so it goes on
+    // growing where it stands and its cell behind it stays empty. (A ball shrinking away is
+    // never selected, so none walks.)
     for (int position = 1; position <= 3; ++position)
         if (spawned[position] == from) spawned[position] = c;
-    for (Stackobject<int>* node = vanishing.top; node != nullptr; node = node->next)
-        if (node->item == from) node->item = c;
+    for (int& cell : spawned_earlier)
+        if (cell == from) cell = c;
     selected = cells[c];
     if (route->not_empty()) return;
 
@@ -55,4 +59,11 @@ void Spielklasse::move_step()
     }
     selected = nullptr;
     if (board_full) new_game();
+}
+
+void Spielklasse::end_selection()
+{
+    selected = nullptr;
+    moving = false;
+    route->clear();
 }

@@ -5,6 +5,8 @@
 #include "engine/spielklasse.h"
 #include "engine/tmyimage.h"
 
+#include <algorithm>
+
 namespace {
 
 // Kinds 1..7 only: a joker is never spawned. The line rules still know it, so a board that
@@ -33,8 +35,11 @@ void Spielklasse::spawn_ball()
         return;
     }
     // Below a full count every other cell may still hold a ball that is shrinking away:
-    // then there is nowhere to put this one, and the game goes on without it.
-    if (!any_empty_cell()) return;
+    // there is nowhere to put this one, and the board is as full as a full count says.
+    if (!any_empty_cell()) {
+        new_game();
+        return;
+    }
     int cell = random_below(board_size);
     while (cells[cell]->value != color_value::empty) cell = random_below(board_size);
     // Counted once it stands: a picture that cannot be loaded abandons the spawn with no ball.
@@ -52,6 +57,7 @@ void Spielklasse::place_spawned(int cell, int kind)
     // The picture first: a ring entry for a cell that stayed empty would grow a ghost there.
     set_field(cell, color_value::make(kind, color_value::smallest_growth));
     spawn_index = spawn_index == 3 ? 1 : spawn_index + 1;
+    if (spawned[spawn_index] != no_cell) spawned_earlier.push_back(spawned[spawn_index]);
     spawned[spawn_index] = cell;
 }
 
@@ -65,17 +71,26 @@ void Spielklasse::settle_spawned(int position)
 {
     const int cell = spawned[position];
     set_field(cell, color_value::base_of(cells[cell]->value));
-    // The later ring positions still name their cells during the check, so its reset step
-    // leaves the balls that are still growing alone.
-    check_lines(cell);
+    // Out of the ring before its check, so a check that fails halfway leaves no entry that
+    // would grow the resting ball on. The later ring positions still name their cells during
+    // the check, so its reset step leaves the balls that are still growing alone.
     spawned[position] = no_cell;
+    check_lines(cell);
+}
+
+void Spielklasse::settle_earlier(std::size_t index)
+{
+    const int cell = spawned_earlier[index];
+    set_field(cell, color_value::base_of(cells[cell]->value));
+    spawned_earlier.erase(spawned_earlier.begin() + static_cast<std::ptrdiff_t>(index));
+    check_lines(cell);
 }
 
 bool Spielklasse::growing(int cell) const
 {
     for (int position = 1; position <= 3; ++position)
         if (spawned[position] == cell) return true;
-    return false;
+    return std::find(spawned_earlier.begin(), spawned_earlier.end(), cell) != spawned_earlier.end();
 }
 
 bool Spielklasse::any_empty_cell() const
@@ -97,4 +112,5 @@ void Spielklasse::drop_from_ring(int cell)
 {
     for (int position = 1; position <= 3; ++position)
         if (spawned[position] == cell) spawned[position] = no_cell;
+    spawned_earlier.erase(std::remove(spawned_earlier.begin(), spawned_earlier.end(), cell), spawned_earlier.end());
 }

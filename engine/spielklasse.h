@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class GameEvents;
 class GameWindow;
@@ -36,9 +37,12 @@ public:
     void spawn_ball();
     void place_spawned(int cell, int kind);
     void show_preview(int kind, int slot);
+    // The cell holds a ball that is still growing in: named in the ring or kept from it.
     bool growing(int cell) const;
     // The ball of ring position 1..3 has finished growing: it comes to rest and its line is checked.
     void settle_spawned(int position);
+    // The same for the ball at `index` of `spawned_earlier`, which leaves that list.
+    void settle_earlier(std::size_t index);
 
     // Route search
     void find_route(int target);
@@ -58,9 +62,13 @@ public:
     // Selection and moves
     void field_clicked(TMyImage* clicked);
     void move_step();
+    // No ball is selected any more; a walk under way stops where its ball stands.
+    void end_selection();
 
     // Game end
     void new_game();
+    // A game end is under way: its steps still run on this engine.
+    bool ending_game() const { return ending_game_; }
 
     std::unique_ptr<Stack<int>> route;
     int line_color = 0;
@@ -70,6 +78,10 @@ public:
     int next_slot = 0;
     int spawn_index = 0;
     std::array<int, 4> spawned{};   // ring positions 1..3; [0] is not used
+    // Balls still growing whose ring entry a later spawn took, oldest first: a quick player's
+    // turns overlap, and each of these still grows through every frame and settles with its
+    // own line check, ahead of the ring.
+    std::vector<int> spawned_earlier;
     std::array<int, 3> preview{};
     Stack<int> vanishing;
     TMyImage* selected = nullptr;

@@ -18,7 +18,9 @@ protected:
     void Click() override;
 };
 
-constexpr int board_cells = 81;
+// The board is square: nine rows of nine cells.
+constexpr int board_side = 9;
+constexpr int board_cells = board_side * board_side;
 constexpr int preview_slots = 3;
 
 // The board sprites by cell index and the preview sprites by slot. A sprite clears its own

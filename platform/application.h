@@ -35,6 +35,16 @@ public:
         guarded([form = slot] { form->FormCreate(); });
     }
 
+    // The same for the main window, without which there is nothing to run: an error that its
+    // creation handler lets through propagates too.
+    template <class Form>
+    void create_main_form(Form*& slot)
+    {
+        slot = new Form(nullptr);
+        forms_.emplace_back(slot);
+        slot->FormCreate();
+    }
+
     // Shows the main window and runs the message loop until it closes.
     int run();
 

@@ -2,11 +2,12 @@
 #include "platform/error_report.h"
 
 #include <QMessageBox>
+#include <QPointer>
 
 namespace {
 
 QString title_text;
-bool box_open = false;
+QPointer<QMessageBox> open_box;
 
 }  // namespace
 
@@ -16,11 +17,16 @@ void set_application_title(const QString& title) { title_text = title; }
 
 void show_error(const QString& message)
 {
-    if (box_open) return;
-    box_open = true;
+    if (open_box != nullptr && open_box->isVisible()) return;
     QMessageBox box(QMessageBox::Critical, title_text, message + QLatin1Char('.'), QMessageBox::Ok);
+    // Modal to no window of the game: the main window's close button and its Quit go on
+    // working while the box is open, and the box waits for its own button meanwhile.
+    box.setWindowModality(Qt::WindowModal);
+    open_box = &box;
     box.exec();
-    box_open = false;
 }
 
-bool error_box_open() { return box_open; }
+void close_error_box()
+{
+    if (open_box != nullptr) open_box->reject();
+}

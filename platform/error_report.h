@@ -9,4 +9,5 @@ void set_application_title(const QString& title);
 // Shows the message with a full stop appended. While one box is open a further error is
 // dropped, since the timers keep firing behind the box and would otherwise stack box on box.
 void show_error(const QString& message);
-bool error_box_open();
+// Closes the box that is open, as its own button would: the program is ending.
+void close_error_box();

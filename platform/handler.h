@@ -6,15 +6,24 @@
 #include "table/library_error.h"
 
 #include <exception>
+#include <optional>
 
+// Runs the handler; the message of the error that abandoned it, or none.
 template <class Handler>
-void guarded(Handler&& handler)
+std::optional<QString> failure_of(Handler&& handler)
 {
     try {
         handler();
     } catch (const LibraryError& error) {
-        show_error(error.message());
+        return error.message();
     } catch (const std::exception& error) {
-        show_error(QString::fromLocal8Bit(error.what()));
+        return QString::fromLocal8Bit(error.what());
     }
+    return std::nullopt;
+}
+
+template <class Handler>
+void guarded(Handler&& handler)
+{
+    if (const std::optional<QString> message = failure_of(handler)) show_error(*message);
 }

@@ -14,7 +14,6 @@ public:
     int ShowModal();
     // Ends the modal display with `result`.
     void set_modal_result(int result);
-    int modal_result() const { return modal_result_; }
 
     // Places the window's outer top-left corner on the screen; a place that would cut the
     // window off is moved just enough to show it whole, now and at each showing.

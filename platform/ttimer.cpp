@@ -60,6 +60,9 @@ void TTimer::tick()
     if (in_handler_) return;
     QPointer<TTimer> alive(this);
     in_handler_ = true;
-    guarded(on_timer_);
-    if (alive) in_handler_ = false;
+    const std::optional<QString> failure = failure_of(on_timer_);
+    if (!alive) return;
+    in_handler_ = false;
+    // Reported once the handler is over, so this timer goes on ticking behind the box too.
+    if (failure) show_error(*failure);
 }

@@ -2,11 +2,11 @@
 #include "app/main_window.h"
 #include "dialogs/enter_name.h"
 #include "dialogs/hscores.h"
-#include "engine/board_text.h"
 #include "engine/color_value.h"
 #include "engine/spielklasse.h"
 #include "engine/tmyimage.h"
 #include "fixtures/as_a_player.h"
+#include "fixtures/board_text.h"
 #include "fixtures/game_fixture.h"
 #include "fixtures/main_window_fixture.h"
 #include "fixtures/modal.h"
@@ -97,13 +97,16 @@ constexpr int spawn_cell = 49;
 class MissingPicture : public GameFixture, public ::testing::WithParamInterface<PictureFamily> {
 protected:
     // Brings the game to the state from which its own next step (a click, a highlight tick,
-    // a spawn) needs the picture of `v` on `where`, and returns that step.
-    std::function<void()> step_needing(int v, int& where)
+    // a spawn) needs the picture of `v` on `where`, and returns that step. `finished` is what
+    // the cell holds once that step has failed: a click or a spawn is dropped whole, and so is
+    // the last step of a shrink; a growth settles and a bounce comes to rest.
+    std::function<void()> step_needing(int v, int& where, int& finished)
     {
         const int kind = color_value::kind_of(v);
         const int group = color_value::group_of(v);
         std::string text = empty_board;
         where = cell;
+        finished = -1;
         if (v == color_value::empty) {
             // The last tick of a shrinking ball empties its cell.
             board(text);
@@ -122,6 +125,7 @@ protected:
             game().place_spawned(cell, kind);
             game().ball_count += 1;
             game().set_field(cell, v - color_value::kinds);
+            finished = kind;
             return [this] { highlight_tick(); };
         }
         text[cell + cell / 9] = "rgbylkpj"[kind - 1];
@@ -134,6 +138,7 @@ protected:
             return [this] { click(0); };
         }
         game().set_field(cell, v - color_value::kinds);
+        finished = kind;
         return [this] { highlight_tick(); };
     }
 
@@ -179,7 +184,8 @@ protected:
     {
         start_afresh();
         int where = 0;
-        const std::function<void()> step = step_needing(c.value, where);
+        int finished = -1;
+        const std::function<void()> step = step_needing(c.value, where, finished);
         const std::string board_before = board_text();
         const int value_before = value(where);
         dir.remove(name);
@@ -188,9 +194,20 @@ protected:
             guarded(step);
             EXPECT_EQ(answers.messages(), QStringList{cannot_open(name)});
         }
+        EXPECT_EQ(broken_invariant(game()), "") << board_text();
+        if (finished >= 0) {
+            // The animation went no further than its end: the next tick needs the file no
+            // more, so the box does not come back at every tick.
+            EXPECT_EQ(value(where), finished);
+            ModalAnswers answers;
+            guarded(step);
+            EXPECT_EQ(answers.messages(), QStringList{});
+            EXPECT_EQ(value(where), finished);
+            ASSERT_TRUE(QFile::copy(asset(name), dir.file(name)));
+            return;
+        }
         EXPECT_EQ(value(where), value_before);
         EXPECT_EQ(board_text(), board_before);
-        EXPECT_EQ(broken_invariant(game()), "") << board_text();
 
         ASSERT_TRUE(QFile::copy(asset(name), dir.file(name)));
         ModalAnswers answers;
@@ -202,11 +219,11 @@ protected:
     }
 };
 
-TEST_P(MissingPicture, isReportedByNameAndTheCellKeepsItsValueUntilTheFileIsBack)
+TEST_P(MissingPicture, isReportedOnceByNameAndItsStepIsDroppedOrFinished)
 {
     // A picture is read from the working directory at every change of a cell, so a file the
-    // player deleted shows up mid-game: the box names it, the step that needed it is
-    // dropped whole, and the same step succeeds once the file is back.
+    // player deleted shows up mid-game: the box names it once. A click or a spawn that
+    // needed it is dropped whole and succeeds once the file is back; an animation finishes.
     for (const PictureCase& c : GetParam().pictures) {
         SCOPED_TRACE(c.file);
         const QString name = QString::fromStdString(c.file);
@@ -1154,25 +1171,33 @@ TEST_F(TwoGames, savingAtTheSameTimeLosesNoResult)
 
 using OddClicks = GameFixture;
 
-TEST_F(OddClicks, aShrinkingBallSentOffStillVanishesWhereItArrivesAndIsNeverCountedAgain)
+TEST_F(OddClicks, aClickOnAShrinkingBallDoesNothingAndNoJokerAppears)
 {
-    // A removed ball counts as a ball for a click until it has shrunk away, so it can be
-    // selected and walked. The soak run found it left behind on its new cell as a ball
-    // nobody counted; its removal must travel with it.
-    board("........./........./........./........./rrrrr..../........./........./........./.........");
-    ASSERT_TRUE(game().check_lines(at(4, 4)));
-    click(at(4, 2));
-    click(at(5, 2));
-    ASSERT_TRUE(game().moving);
-    // The two timers on one 50 ms time line, long enough for the walk and the whole shrink.
-    for (int tick = 0; tick < 18; ++tick) {
-        if (tick % 2 == 0) game().move_step();
-        if (tick % 3 == 2) highlight_tick();
-        EXPECT_EQ(broken_invariant(game()), "") << "tick " << tick << ": " << board_text();
+    // A ball shrinking away has left the game. Selected, its cell would go on bouncing once
+    // empty and climb into the joker's pictures, a ball that matches every colour and that
+    // nothing counts. A click on it neither selects it nor ends another selection.
+    const struct {
+        const char* name;
+        bool green_selected;
+    } cases[] = {{"nothing selected", false}, {"another ball selected", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        board("........./........./........./........./rrrrr..../........./........./........./........g");
+        ASSERT_TRUE(game().check_lines(at(4, 4)));
+        if (c.green_selected) click(80);
+        click(at(4, 2));
+        EXPECT_EQ(game().selected, c.green_selected ? cells[80] : nullptr);
+        // The two timers on one 50 ms time line, long enough for the whole shrink and more.
+        for (int tick = 0; tick < 24; ++tick) {
+            if (tick % 2 == 0) game().move_step();
+            if (tick % 3 == 2) highlight_tick();
+            EXPECT_EQ(broken_invariant(game()), "") << "tick " << tick << ": " << board_text();
+        }
+        EXPECT_EQ(board_text(), c.green_selected ? "........./........./........./........./........./........./........./........./........G"
+                                                 : "........./........./........./........./........./........./........./........./........g");
+        EXPECT_EQ(game().ball_count, 1);
+        game().end_selection();
     }
-    EXPECT_FALSE(game().vanishing.not_empty());
-    EXPECT_EQ(value(at(4, 2)), 0);
-    EXPECT_EQ(value(at(5, 2)), 0);
 }
 
 // Pictures that go away in the middle of a turn

@@ -1,9 +1,9 @@
 // What a screen reader is given: cell names through every frame, selection and focus, the score, announcements.
 #include "app/main_window.h"
-#include "engine/board_text.h"
 #include "engine/color_value.h"
 #include "engine/spielklasse.h"
 #include "engine/tmyimage.h"
+#include "fixtures/board_text.h"
 #include "fixtures/main_window_fixture.h"
 #include "fixtures/modal.h"
 #include "view/board_accessible.h"

@@ -1,9 +1,9 @@
 // Keyboard play: the frame the arrow keys move over the board, and Space and Enter clicking under it.
 #include "app/main_window.h"
 #include "dialogs/about.h"
-#include "engine/board_text.h"
 #include "engine/spielklasse.h"
 #include "engine/tmyimage.h"
+#include "fixtures/board_text.h"
 #include "fixtures/game_fixture.h"
 #include "fixtures/main_window_fixture.h"
 #include "fixtures/modal.h"
@@ -80,6 +80,9 @@ TEST_F(KeyboardPlay, arrowKeysMoveTheFrameOneCellAtATimeAndStopAtTheEdges)
         {"down to the bottom row", Qt::Key_Down, 9, 72, 8},
         {"right to the far corner", Qt::Key_Right, 10, 80, 8},
         {"one step back up", Qt::Key_Up, 1, 71, 1},
+        {"up to the middle row", Qt::Key_Up, 3, 44, 3},
+        {"against the middle row's right edge", Qt::Key_Right, 2, 44, 0},
+        {"left along the middle row and against its left edge", Qt::Key_Left, 10, 36, 8},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.name);
@@ -93,8 +96,8 @@ TEST_F(KeyboardPlay, arrowKeysMoveTheFrameOneCellAtATimeAndStopAtTheEdges)
         }
     }
     // Arrows with a modifier belong to someone else.
-    key(Qt::Key_Left, Qt::ControlModifier);
-    EXPECT_EQ(cursor().cell(), 71);
+    key(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(cursor().cell(), 36);
 }
 
 TEST_F(KeyboardPlay, theFrameIsDrawnOverTheCellAndChangesNeitherItsValueNorItsPicture)

@@ -1,6 +1,6 @@
 // Lines of five or more through a resting ball: what goes, in which order, and for how many points.
-#include "engine/board_text.h"
 #include "engine/tmyimage.h"
+#include "fixtures/board_text.h"
 #include "fixtures/game_fixture.h"
 #include "view/lcd.h"
 
@@ -52,6 +52,11 @@ const LineCase line_cases[] = {
     {"aJokerReferenceTakesTheColourOnBothSides",
      "........./........./........./........./rrjrr..../........./........./........./.........", 38,
      {37, 36, 39, 40, 38}, 3},
+    {"threeJokersAreALine", "........./........./........./........./jjj....../........./........./........./.........", 36,
+     {37, 38, 36}, 3},
+    {"aBallAndThreeJokersAreALine",
+     "........./........./........./........./rjjj...../........./........./........./.........", 36,
+     {37, 38, 39, 36}, 3},
     {"aJokerReferenceBetweenTwoColoursMakesNoLine",
      "........./........./........./........./rrjgg..../........./........./........./.........", 38, {}, 0},
     {"twoRowsThroughTheReferenceAreBothScored",

@@ -4,22 +4,31 @@
 #include "dialogs/about.h"
 #include "dialogs/game_over.h"
 #include "dialogs/hscores.h"
-#include "engine/board_text.h"
+#include "engine/color_value.h"
 #include "engine/spielklasse.h"
 #include "engine/tmyimage.h"
-#include "platform/ttimer.h"
+#include "fixtures/board_text.h"
 #include "fixtures/first_board.h"
+#include "fixtures/game_fixture.h"
 #include "fixtures/main_window_fixture.h"
 #include "fixtures/modal.h"
+#include "platform/ttimer.h"
+#include "table/library_error.h"
 #include "view/lcd.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QTest>
+#include <QWindow>
+
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -166,18 +175,152 @@ TEST_F(MainWindow, quitStopsEveryTickAndClickBeforeTheEngineGoesAndEachWindowGoe
     for (TMyImage* sprite : preview_cells) EXPECT_EQ(sprite, nullptr);
 }
 
-TEST_F(MainWindow, aPictureMissingAtCreationIsReportedAndTheWindowStaysUpInert)
+TEST_F(MainWindow, aBoardThatCannotBeDrawnEndsTheCreationWithTheErrorThatNamesTheFile)
 {
+    // Without the empty cell's picture there is no board to play on: the creation handler
+    // lets the error through, and the start ends with it as a start without the table does.
     dir.remove(QStringLiteral("empty.bmp"));
+    Form1 = new TForm1(nullptr);
     ModalAnswers answers;
-    start();
-    EXPECT_EQ(answers.seen(), QStringList{QStringLiteral("QMessageBox|%1|Cannot open file empty.bmp.").arg(game_title())});
-    EXPECT_TRUE(Form1->isVisible());
+    try {
+        Form1->FormCreate();
+        ADD_FAILURE() << "the board was built without empty.bmp";
+    } catch (const LibraryError& error) {
+        EXPECT_EQ(error.message(), QStringLiteral("Cannot open file empty.bmp"));
+    }
+    EXPECT_EQ(answers.seen(), QStringList{});
     EXPECT_FALSE(Form1->board_ready());
-    // Ticks and New Game do nothing on a board that was never completed.
-    wait_ms(400);
-    Form1->reset();
-    EXPECT_EQ(answers.seen().size(), 1);
+}
+
+// The red ball walking from cell 0 to cell 8 of the top row, bouncing as it goes, and a blue
+// one growing in on the middle cell.
+void start_walk_and_growth()
+{
+    Form1->engine->spawned.fill(Spielklasse::no_cell);
+    ASSERT_TRUE(set_board(*Form1->engine, "r......../........./........./........./........./........./........./........./........."));
+    Form1->engine->place_spawned(40, 3);
+    Form1->engine->ball_count += 1;
+    QTest::mouseClick(cells[0], Qt::LeftButton);
+    QTest::mouseClick(cells[8], Qt::LeftButton);
+    ASSERT_TRUE(Form1->engine->moving);
+}
+
+int red_cell()
+{
+    for (int field = 0; field < board_cells; ++field)
+        if (cells[field]->value != 0 && color_value::kind_of(cells[field]->value) == 1) return field;
+    return -1;
+}
+
+TEST_F(MainWindow, bothTimersKeepTickingBehindAnErrorBoxThatTheirOwnTickOpened)
+{
+    // The box waits for the player, and the game goes on behind it: the walk carries on (the
+    // move timer) and the ball bounces as it walks (the highlight timer), whichever of the two
+    // timers' ticks failed and opened the box.
+    const struct {
+        const char* name;
+        const char* missing;
+    } cases[] = {
+        {"a move tick cannot empty the cell the ball leaves", "empty.bmp"},
+        {"a highlight tick cannot show the growing ball's next frame", "blue0002.bmp"},
+    };
+    start();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString missing = QString::fromLatin1(c.missing);
+        const QByteArray picture = dir.read(missing);
+        start_walk_and_growth();
+        ModalAnswers answers;
+        int cell_at_open = -1;
+        int cell_later = -1;
+        std::set<int> frames_behind;
+        answers.then([&](QWidget* box) {
+            dir.write(missing, picture);
+            cell_at_open = red_cell();
+            for (int i = 0; i < 10; ++i) {
+                wait_ms(50);
+                frames_behind.insert(cells[red_cell()]->value);
+            }
+            cell_later = red_cell();
+            press_default(box);
+        });
+        dir.remove(missing);
+        for (int i = 0; i < 100 && answers.seen().isEmpty(); ++i) wait_ms(10);
+        for (int i = 0; i < 100 && Form1->engine->moving; ++i) wait_ms(10);
+        EXPECT_EQ(answers.messages(), QStringList{QStringLiteral("Cannot open file %1.").arg(missing)});
+        EXPECT_GT(cell_later, cell_at_open);
+        EXPECT_GE(frames_behind.size(), 2u);
+        EXPECT_FALSE(Form1->engine->moving);
+    }
+}
+
+TEST_F(MainWindow, aRemovalShrinksAwayOnTheRealTimers)
+{
+    // The line goes in its five frames, one per highlight tick, and the timers do not go to
+    // sleep before the last of its cells is empty.
+    start();
+    Form1->engine->spawned.fill(Spielklasse::no_cell);
+    ASSERT_TRUE(set_board(*Form1->engine, "........./........./........./........./rrrr...../....r..../........./........./........."));
+    QTest::mouseClick(cells[at(5, 4)], Qt::LeftButton);
+    QTest::mouseClick(cells[at(4, 4)], Qt::LeftButton);
+    std::vector<int> frames;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 3000 && (frames.empty() || frames.back() != 0)) {
+        wait_ms(10);
+        const int v = cells[at(4, 0)]->value;
+        if (v != 1 && (frames.empty() || frames.back() != v)) frames.push_back(v);
+    }
+    EXPECT_EQ(frames, (std::vector<int>{1 + 80, 1 + 72, 1 + 64, 1 + 56, 1 + 48, 0}));
+    EXPECT_EQ(board_text(), empty_board);
+    EXPECT_FALSE(Form1->engine->vanishing.not_empty());
+    EXPECT_EQ(Form1->engine->score, 3);
+}
+
+QAction* menu_item(const QString& menu, const QString& item)
+{
+    for (QAction* m : Form1->menuBar()->actions())
+        if (m->text() == menu)
+            for (QAction* i : m->menu()->actions())
+                if (i->text() == item) return i;
+    return nullptr;
+}
+
+TEST_F(MainWindow, quitWorksWhileAnErrorBoxIsOpen)
+{
+    // A player who has seen enough of a box quits from the menu: the click reaches the menu,
+    // the box goes and the window with it. The window's close button is blocked or let
+    // through by the same rule as its menu.
+    start();
+    Form1->engine->spawned.fill(Spielklasse::no_cell);
+    ASSERT_TRUE(set_board(*Form1->engine, "........./........./........./........./....r..../........./........./........./........."));
+    dir.remove(QStringLiteral("red0006.bmp"));
+    ModalAnswers answers;
+    bool quit_while_open = false;
+    answers.then([&](QWidget* box) {
+        // Clicked through the window, as the window system delivers a click, so that a window
+        // blocked by the box would not see it.
+        QMenuBar* bar = Form1->menuBar();
+        QAction* game = bar->actions().value(0);
+        const QPoint on_game = bar->mapTo(Form1, bar->actionGeometry(game).center());
+        QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {}, on_game);
+        QMenu* menu = game->menu();
+        for (int i = 0; i < 50 && !menu->isVisible(); ++i) wait_ms(10);
+        QAction* quit = menu_item(QStringLiteral("&Game"), QStringLiteral("&Quit"));
+        if (menu->isVisible())
+            QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, menu->actionGeometry(quit).center());
+        wait_ms(50);
+        quit_while_open = !Form1->isVisible();
+        if (box->isVisible()) press_default(box);
+    });
+    QTest::mouseClick(cells[40], Qt::LeftButton);
+    for (int i = 0; i < 100 && answers.seen().isEmpty(); ++i) wait_ms(10);
+    wait_ms(100);
+    EXPECT_EQ(answers.messages(), QStringList{QStringLiteral("Cannot open file red0006.bmp.")});
+    EXPECT_TRUE(quit_while_open);
+    EXPECT_FALSE(Form1->isVisible());
+    EXPECT_EQ(Form1->engine, nullptr);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(MainWindow, aPictureMissingDuringPlayIsReportedInOneBoxAndTheGameGoesOnAfterIt)

@@ -1,6 +1,6 @@
 // Selection and walking: what each click and each move tick does in each state.
-#include "engine/board_text.h"
 #include "engine/tmyimage.h"
+#include "fixtures/board_text.h"
 #include "fixtures/game_fixture.h"
 
 namespace {
@@ -99,28 +99,34 @@ TEST_F(Moves, anUnreachableCellChangesNothingAndALaterReachableOneMovesTheBall)
     EXPECT_TRUE(game().moving);
 }
 
-TEST_F(Moves, aClickOnAPreviewSlotSendsTheBallToThatCellIndex)
+TEST_F(Moves, aClickOnAPreviewSlotActsAsAClickOnTheEmptyCellOfThatIndex)
 {
-    board(".r......./........./........./........./........./........./........./........./.........");
-    click(1);
-    click_preview(0);
-    ASSERT_TRUE(game().moving);
-    game().move_step();
-    game().move_step();
-    EXPECT_EQ(value(0), 1);
-    EXPECT_EQ(value(1), 0);
-}
-
-TEST_F(Moves, aClickOnThePreviewSlotOfTheBallsOwnCellEndsTheTurnWhereItStands)
-{
-    board(".r......./........./........./........./........./........./........./........./.........");
-    click(1);
-    click_preview(1);
-    ASSERT_TRUE(game().moving);
-    game().move_step();
-    EXPECT_FALSE(game().moving);
-    EXPECT_EQ(value(1), 1);
-    EXPECT_EQ(game().ball_count, 4);
+    // A preview sprite holds no ball and passes its slot as a cell index. With the ball on
+    // cell 1, slot 0 sends it to cell 0; slot 1 names its own cell, so the walk ends in its
+    // first tick where the ball stands. Either way the turn ends as a move does.
+    const struct {
+        const char* name;
+        int slot;
+        int ticks;  // until the walk ends
+        int arrives_on;
+    } cases[] = {
+        {"the empty cell beside the ball", 0, 2, 0},
+        {"the ball's own cell", 1, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        board(".r......./........./........./........./........./........./........./........./.........");
+        click(1);
+        click_preview(c.slot);
+        for (int tick = 0; tick < c.ticks; ++tick) {
+            EXPECT_TRUE(game().moving) << tick;
+            game().move_step();
+        }
+        EXPECT_FALSE(game().moving);
+        EXPECT_EQ(value(c.arrives_on), 1);
+        EXPECT_EQ(value(1 - c.arrives_on), 0);
+        EXPECT_EQ(game().ball_count, 1 + 3);
+    }
 }
 
 TEST_F(Moves, aMoveThatCompletesALineSpawnsNothingAndLeavesNothingSelected)

@@ -1,7 +1,7 @@
 // The random source and spawning: the generator's numbers, the first balls, the preview and the ring.
-#include "engine/board_text.h"
 #include "engine/random_source.h"
 #include "engine/tmyimage.h"
+#include "fixtures/board_text.h"
 #include "fixtures/first_board.h"
 #include "fixtures/game_fixture.h"
 
@@ -88,17 +88,18 @@ TEST_F(Spawning, theSpawnThatFillsTheBoardEndsTheGame)
     EXPECT_EQ(game().ball_count, 3);
 }
 
-TEST_F(Spawning, aBoardHeldByShrinkingBallsTakesNoNewBallAndTheGameGoesOn)
+TEST_F(Spawning, aSpawnThatFindsNoEmptyCellEndsTheGameAsAFullBoardDoes)
 {
-    // 76 balls counted, the other five cells still shrinking away: nowhere to spawn.
+    // 76 balls counted, the other five cells still shrinking away: there is nowhere to put
+    // the ball, and a game that went on would never fill its count.
     board(no_line_board);
     for (int field = 76; field < 81; ++field) game().start_vanish(field);
     game().ball_count = 76;
-    const std::string before = board_text();
     game().spawn_ball();
-    EXPECT_EQ(board_text(), before);
-    EXPECT_EQ(game().ball_count, 76);
-    EXPECT_EQ(window.highscore_calls, 0);
+    EXPECT_EQ(window.highscore_calls, 1);
+    EXPECT_EQ(window.game_over_calls, 1);
+    EXPECT_EQ(board_text(), first_board_growing);
+    EXPECT_EQ(game().ball_count, 3);
 }
 
 }  // namespace

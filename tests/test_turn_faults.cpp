@@ -1,7 +1,7 @@
 // The turn's corner cases that must not break the game: balls counted twice, stuck walks, ghost balls.
-#include "engine/board_text.h"
 #include "engine/color_value.h"
 #include "engine/tmyimage.h"
+#include "fixtures/board_text.h"
 #include "fixtures/game_fixture.h"
 
 namespace {

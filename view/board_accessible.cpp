@@ -22,7 +22,7 @@ namespace {
 
 BoardAccessibility* the_board = nullptr;
 
-constexpr int columns = 9;
+constexpr int columns = board_side;
 
 int board_index(const QObject* object)
 {

@@ -7,12 +7,6 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr int board_side = 9;
-
-}  // namespace
-
 KeyboardCursor::KeyboardCursor(QWidget* board) : QWidget(board)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);

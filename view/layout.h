@@ -1,6 +1,8 @@
 // Where everything stands in the main window's client area: the counter, the preview and the board.
 #pragma once
 
+#include "engine/tmyimage.h"
+
 namespace layout {
 
 constexpr int client_width = 360;
@@ -18,8 +20,8 @@ struct Grid {
 };
 
 // The board fills the width below the counter; the three preview sprites stand at the top right.
-constexpr Grid board{0, 50, 40, 9};
-constexpr Grid preview{240, 3, 40, 9};
+constexpr Grid board{0, 50, 40, board_side};
+constexpr Grid preview{240, 3, 40, board_side};
 
 // The score counter: four digit pictures side by side at the top left.
 struct Counter {

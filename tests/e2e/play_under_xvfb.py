@@ -518,14 +518,24 @@ class Player:
               "cell %d shows %s behind the error box" % (cell, self.board(shot)[cell]))
         text = self.select_box_text(shot, (bx, by, bw, bh))
         check(text == "Cannot open file %s." % missing, "the error box says %r" % text)
-        shutil.move(moved, os.path.join(self.run_dir, missing))
         self.display.focus(box)
         self.display.keys("Return")
         self.wait_gone(box, "the error box")
+        self.reported_once(cell, game, missing)
+        shutil.move(moved, os.path.join(self.run_dir, missing))
+        self.display.click(*self.cell_centre(cell))
         self.bounce_runs(cell, kind)
-        self.passed("missing %s: box %r says %r, cell %d keeps its picture, then bounces on"
-                    % (missing, TITLE, text, cell))
+        self.passed("missing %s: box %r says %r once, cell %d keeps its picture and rests; clicked again once "
+                    "the file is back, it bounces" % (missing, TITLE, text, cell))
         return cell
+
+    def reported_once(self, cell, game, missing):
+        """The bounce that could not be shown ended the selection: no box comes back, the ball rests."""
+        started = time.monotonic()
+        while time.monotonic() - started < 1.2:
+            check(self.no_window("^%s$" % re.escape(TITLE)), "the box for %s came back" % missing)
+            name = self.board(self.shot())[cell]
+            check(name == model.picture_file(game.board[cell]), "cell %d shows %s after the box" % (cell, name))
 
     @staticmethod
     def box_text_pixels(shot, box):
@@ -675,12 +685,120 @@ class Player:
             if number == 0:
                 self.selection_and_walk(game, start, target, previous)
                 continue
+            if number == len(plan) - 1:
+                self.scoring_move_with_a_click_on_a_shrinking_ball(game, start, target)
+                continue
             self.display.click(*self.cell_centre(start))
             self.display.click(*self.cell_centre(target))
             self.finish_turn(game, start, target, "the board after move %d" % (number + 1))
         check(game.score > 0, "the plan scored nothing")
         self.passed("%d moves to a line: the line shrinks away and the counter shows %04d"
                     % (len(plan), game.score))
+
+    def scoring_move_with_a_click_on_a_shrinking_ball(self, game, start, target):
+        """The move that completes the line, and a click on one of its balls while it shrinks.
+
+        The click does nothing: the ball shrinks away with the others and its cell stays empty,
+        with no joker's picture anywhere."""
+        line = game.copy()
+        line.move(start, target)
+        gone = [c for c in range(model.BOARD) if game.board[c] and not line.board[c] and c != start]
+        check(gone, "the plan's last move removes nothing")
+        self.display.click(*self.cell_centre(start))
+        self.display.click(*self.cell_centre(target))
+        clicked = gone[0]
+        history = []
+
+        def shrinking():
+            shot = self.shot()
+            history.append((shot, self.board(shot)))
+            return 0 <= frame_of(history[-1][1][clicked]) < 5
+
+        wait_for("cell %d to start shrinking" % clicked, shrinking, interval=0)
+        self.display.click(*self.cell_centre(clicked))
+        score = game.score
+        game.move(start, target)
+        self.wait_for_board(game, "the board after the line with a click on a shrinking ball", history)
+        started = time.monotonic()
+        while time.monotonic() - started < 1.0:
+            shot = self.shot()
+            history.append((shot, self.board(shot)))
+        self.shrink_runs(gone + [target], history)
+        jokers = sorted(set(c for _, board in history for c in range(model.BOARD) if board[c].startswith("joker")))
+        check(not jokers, "a joker's picture showed on cells %s" % jokers)
+        check(all(board[clicked] == "empty.bmp" for _, board in history[-5:]), "cell %d did not stay empty" % clicked)
+        self.passed("a click on shrinking cell %d selects nothing: the line of %d goes, %d points, the cell stays "
+                    "empty and no joker shows" % (clicked, len(gone) + 1, game.score - score))
+
+    def one_step_moves(self, game, count):
+        """`count` one-step moves that score nothing, each from a ball that stood before the first.
+
+        The balls spawned meanwhile stay where they land, so each cell's pictures tell of one ball."""
+        moves = []
+        trial = game.copy()
+        spawned = set()
+        for _ in range(count):
+            found = None
+            for start in range(model.BOARD):
+                if not trial.board[start] or start in spawned:
+                    continue
+                for target in model.neighbours_in_route_order(start):
+                    if trial.board[target]:
+                        continue
+                    after = trial.copy()
+                    after.move(start, target)
+                    if after.score == trial.score and after.balls() < model.BOARD - 3:
+                        found = (start, target)
+                        break
+                if found:
+                    break
+            check(found, "no quiet one-step move on this board")
+            trial.move(*found)
+            spawned.update(trial.spawned_cells)
+            moves.append(found)
+        return moves
+
+    def quick_player(self, game, count=6):
+        """Moves made as soon as the ball has arrived: the turns overlap, and the balls of one
+        turn still grow while the next turn's balls are spawned. Every one of them grows through
+        its frames to its resting picture, and the board ends as the model has it."""
+        moves = self.one_step_moves(game, count)
+        history = []
+        spawned = []
+        for start, target in moves:
+            kind = model.KINDS[game.board[start]]
+            # Both clicks in one go; without --sync, which would wait for ever when the pointer
+            # already stands on the ball that the last move brought there.
+            self.display.xdotool("mousemove", *map(str, self.cell_centre(start)), "click", "1",
+                                 "mousemove", *map(str, self.cell_centre(target)), "click", "1")
+
+            def arrived():
+                shot = self.shot()
+                board = self.board(shot)
+                history.append((shot, board))
+                return board[target].startswith(kind) and frame_of(board[target]) >= 5
+
+            wait_for("the quick ball to arrive on cell %d" % target, arrived, interval=0)
+            game.move(start, target)
+            spawned.extend(game.spawned_cells)
+        self.wait_for_board(game, "the board after %d quick moves" % count, history)
+        self.growth_runs(spawned, history)
+        # A ball that grows on shows its last growth frames 0003 and 0004 (300 ms) just before
+        # it rests; where the screenshots came close enough together, they must have seen one.
+        checked = 0
+        for cell in spawned:
+            frames = [(shot.taken_to, board[cell]) for shot, board in history]
+            rest = next((i for i, (_, name) in enumerate(frames) if i and frame_of(name) == 5
+                         and 0 <= frame_of(frames[i - 1][1]) < 5), None)
+            if rest is None or frames[rest][0] - frames[rest - 1][0] > 0.25:
+                continue
+            checked += 1
+            check(frame_of(frames[rest - 1][1]) >= 3,
+                  "cell %d jumped to rest from %s" % (cell, frames[rest - 1][1]))
+        check(checked, "no screenshots came close enough together to see a ball settle")
+        self.passed("%d quick moves %s: each made as its ball arrived; all %d spawned balls grew through their "
+                    "frames (%d seen settling from 0003/0004) and the board matches the model"
+                    % (count, moves, len(spawned), checked))
 
     def game_end_enters_the_name(self, game):
         score = game.score
@@ -757,6 +875,33 @@ class Player:
         self.passed("without back0001.bmp the start says %r, prints the file and folder on stderr and ends "
                     "with status 1, no main window shown" % text)
 
+    def missing_empty_cell_picture_ends_the_start(self):
+        run_dir = os.path.join(self.work, "run-without-empty-cell")
+        os.makedirs(run_dir)
+        subprocess.run([self.prepare, self.assets, run_dir], check=True)
+        os.remove(os.path.join(run_dir, "empty.bmp"))
+        self.launch(run_dir, "orbalo-without-empty-cell.out")
+        windows = wait_for("the error box", lambda: self.display.windows("^%s$" % re.escape(TITLE)))
+        box = windows[0]
+        shot, geometry = self.painted_box(box, "the start-up box")
+        shot.save_png(self.next_shot_path("no-empty-cell"))
+        check(len(windows) == 1 and geometry[2] != CLIENT_SIZE[0], "the main window opened without its board")
+        text = self.select_box_text(shot, geometry)
+        check(text == "Cannot open file empty.bmp.", "the start-up box says %r" % text)
+        self.display.focus(box)
+        self.display.keys("Return")
+        try:
+            status = self.process.wait(timeout=WAIT)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program went on without a board")
+        check(status == 1, "the program without empty.bmp ended with status %d" % status)
+        with open(os.path.join(self.work, "orbalo-without-empty-cell.out"), "rb") as f:
+            said = [line for line in f.read().splitlines() if line.startswith(b"orbalo: ")]
+        expected = b"orbalo: Cannot open file empty.bmp (in the folder " + os.fsencode(run_dir) + b")"
+        check(said == [expected], "stderr holds %r" % said)
+        self.passed("without empty.bmp the start says %r once, prints one line naming the file on stderr and "
+                    "ends with status 1, no main window shown" % text)
+
     def no_display_ends_the_start(self):
         env = dict(self.display.env)
         env.pop("DISPLAY", None)
@@ -787,8 +932,10 @@ class Player:
         selected = self.missing_picture_is_reported_and_the_game_goes_on(game)
         self.play_to_points(game, plan, selected if selected != plan[0][0] else None)
         self.game_end_enters_the_name(game)
+        self.quick_player(game)
         self.quit_ends_with_status_zero()
         self.missing_table_ends_the_start()
+        self.missing_empty_cell_picture_ends_the_start()
         self.no_display_ends_the_start()
 
     def stored_picture_shows_its_variant(self, window, box, picture, what):
