@@ -1,4 +1,5 @@
-// The high-score window: the table of the nine best results, read from its file at start-up.
+// The high-score window: the table of the nine best results, read from its file at start-up;
+// its widgets are built when it is first shown.
 #include "dialogs/hscores.h"
 
 #include "ui_hscores.h"
@@ -43,8 +44,19 @@ void keep_painting()
 
 }  // namespace
 
-THighscores::THighscores(QWidget* owner) : TForm(owner), ui(std::make_unique<Ui::THighscores>())
+THighscores::THighscores(QWidget* owner) : TForm(owner)
 {
+    setFixedSize(402, 448);
+    set_position(300, 100);
+    file_bytes_ = table_.load_from_file(table_file);
+}
+
+THighscores::~THighscores() = default;
+
+void THighscores::build_window()
+{
+    if (ui) return;
+    ui = std::make_unique<Ui::THighscores>();
     prepare_designed_forms();
     ui->setupUi(this);
     new FocusFrame(this);
@@ -55,15 +67,16 @@ THighscores::THighscores(QWidget* owner) : TForm(owner), ui(std::make_unique<Ui:
     setFixedSize(402, 448);
     connect(ui->okbtn, &QPushButton::clicked, this, &THighscores::okbtnClick);
     ui->Memo1->setAccessibleName(tr("Highscores"));
-    set_position(300, 100);
-    file_bytes_ = table().load_from_file(table_file);
+    ui->Memo1->show_lines(table_);
 }
 
-THighscores::~THighscores() = default;
+void THighscores::setVisible(bool visible)
+{
+    if (visible) build_window();
+    TForm::setVisible(visible);
+}
 
 void THighscores::okbtnClick() { set_modal_result(mrOk); }
-
-TextLines& THighscores::table() { return ui->Memo1->lines(); }
 
 void THighscores::enter_result(long long score, const QString& name)
 {

@@ -1,4 +1,5 @@
-// The high-score window: the table of the nine best results, read from its file at start-up.
+// The high-score window: the table of the nine best results, read from its file at start-up;
+// its widgets are built when it is first shown.
 #pragma once
 
 #include "platform/tform.h"
@@ -25,8 +26,13 @@ public:
 
     void okbtnClick();
 
-    // The lines of the window's text area: the only copy of the table in memory.
-    TextLines& table();
+    // Builds the window's widgets, showing the table in its text area; the first showing does
+    // it, once. Until then the table is kept, entered into and saved without them.
+    void build_window();
+    void setVisible(bool visible) override;
+
+    // The lines the window's text area shows: the only copy of the table in memory.
+    TextLines& table() { return table_; }
     // Enters a result into the window's list and saves the table. Under the table's lock
     // the file is read again; when it is no longer what this game last read or wrote
     // (another game, an editor), the results not saved yet go into the file's current lines
@@ -58,6 +64,7 @@ private:
     };
     void save();
 
+    TextLines table_;
     std::unique_ptr<Ui::THighscores> ui;
     // What the file held when this game last read or wrote it.
     QByteArray file_bytes_;

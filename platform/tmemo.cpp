@@ -29,5 +29,18 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent)
     // A caret the arrow keys move, so a screen reader reads the text line by line.
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    lines_.on_change([this] { setPlainText(shown(lines_.all())); });
+    follow_lines();
+}
+
+void TMemo::show_lines(TextLines& lines)
+{
+    if (lines_ != &lines) lines_->on_change({});
+    lines_ = &lines;
+    follow_lines();
+    setPlainText(shown(lines_->all()));
+}
+
+void TMemo::follow_lines()
+{
+    lines_->on_change([this] { setPlainText(shown(lines_->all())); });
 }

@@ -10,9 +10,17 @@ class TMemo : public QPlainTextEdit {
 public:
     explicit TMemo(QWidget* parent = nullptr);
 
-    TextLines& lines() { return lines_; }
-    const TextLines& lines() const { return lines_; }
+    // The lines shown: the area's own, or those it was given to show.
+    TextLines& lines() { return *lines_; }
+    const TextLines& lines() const { return *lines_; }
+
+    // Shows `lines`, kept elsewhere and living as long as the area, from now on and after
+    // each of their changes, instead of its own.
+    void show_lines(TextLines& lines);
 
 private:
-    TextLines lines_;
+    void follow_lines();
+
+    TextLines own_lines_;
+    TextLines* lines_ = &own_lines_;
 };

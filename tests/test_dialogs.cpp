@@ -133,8 +133,13 @@ const WindowCase window_cases[] = {
      QStringLiteral("OK!")},
     {"rules", [] { return std::make_unique<Thelp_box>(nullptr); }, QStringLiteral("help"), {411, 525}, "okbutton",
      QStringLiteral("Got it...")},
-    {"highscores", [] { return std::make_unique<THighscores>(nullptr); }, QStringLiteral("Highscores"), {402, 448},
-     "okbtn", QStringLiteral("OK")},
+    {"highscores",
+     [] {
+         auto window = std::make_unique<THighscores>(nullptr);
+         window->build_window();
+         return window;
+     },
+     QStringLiteral("Highscores"), {402, 448}, "okbtn", QStringLiteral("OK")},
     {"nameEntry", [] { return std::make_unique<Tname_enter>(nullptr); }, QStringLiteral("Please enter Your name"),
      {367, 133}, "okbtn", QStringLiteral("OK")},
 };
@@ -149,6 +154,7 @@ TEST(DialogFonts, designedCharacterHeightsAreInPixelsInASansFaceThatExists)
     WorkingDirectory dir;
     TDlg game_over(nullptr);
     THighscores highscores(nullptr);
+    highscores.build_window();
     Tname_enter name_entry(nullptr);
     const struct {
         const char* name;
@@ -342,9 +348,34 @@ TEST(DialogHighscores, tableIsReadFromTheFileInTheWorkingDirectory)
     THighscores highscores(nullptr);
     const QStringList lines = {QStringLiteral("1.    300       Ada"), QStringLiteral("2.    240       B\u00e4rbel")};
     EXPECT_EQ(highscores.table().all(), lines);
+    highscores.build_window();
     EXPECT_EQ(part<TMemo>(&highscores, "Memo1")->toPlainText(), lines.join(QLatin1Char('\n')));
     EXPECT_EQ(highscores.pos(), QPoint(300, 100));
     EXPECT_EQ(part<QLabel>(&highscores, "Label1")->text(), QStringLiteral("Highscores:"));
+}
+
+TEST(DialogHighscores, resultsEnteredBeforeTheFirstShowingAreSavedAndShownWhenItComes)
+{
+    // Start-up reads the table but leaves the window's widgets for its first showing: a game
+    // end's entry and its save work on the lines alone, and the text area, once built, shows
+    // them and follows every later change.
+    WorkingDirectory dir;
+    dir.write(QStringLiteral("back0001.bmp"), "1.    300       Ada\r\n2.    240       Bert\r\n");
+    THighscores highscores(nullptr);
+    EXPECT_EQ(highscores.findChild<TMemo*>(), nullptr) << "the widgets were built at start";
+    highscores.enter_result(270, QStringLiteral("Cleo"));
+    EXPECT_FALSE(highscores.has_unsaved_results());
+    EXPECT_TRUE(dir.read(QStringLiteral("back0001.bmp")).contains("2.    270       Cleo\r\n"));
+
+    ModalAnswers answers;
+    answers.then([](QWidget* window) {
+        EXPECT_EQ(part<TMemo>(window, "Memo1")->toPlainText(),
+                  QStringLiteral("1.    300       Ada\n2.    270       Cleo\n3.    240       Bert"));
+        click_button(window, QStringLiteral("OK"));
+    });
+    EXPECT_EQ(highscores.ShowModal(), mrOk);
+    highscores.enter_result(500, QStringLiteral("Zoe"));
+    EXPECT_TRUE(part<TMemo>(&highscores, "Memo1")->toPlainText().startsWith(QStringLiteral("1.    500       Zoe\n")));
 }
 
 TEST(DialogHighscores, missingTableFileRaisesCannotOpenFileFromTheConstructor)

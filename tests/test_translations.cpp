@@ -112,6 +112,7 @@ protected:
         at_first_use(about_box);
         at_first_use(help_box);
         at_first_use(name_enter);
+        Highscores->build_window();
     }
     void TearDown() override { install_translations(QString()); }
 };
