@@ -408,8 +408,11 @@ def main():
             print("Orca run: %s is not installed (scripts/install-deps installs it)" % tool)
             return 1
     # Orca starts only where no other Orca of the same user runs, on any session: one run at a
-    # time on this machine, and none beside a screen reader the user is listening to.
-    with open(os.path.join(tempfile.gettempdir(), "orbalo-orca-run.lock"), "w") as lock:
+    # time for each user of this machine, and none beside a screen reader the user is listening to.
+    # The lock is the user's own file: another user's runs in the shared temporary folder neither
+    # block nor share it, and a link put in its place is not followed.
+    lock_path = os.path.join(tempfile.gettempdir(), "orbalo-orca-run-%d.lock" % os.getuid())
+    with os.fdopen(os.open(lock_path, os.O_RDWR | os.O_CREAT | os.O_NOFOLLOW, 0o600), "w") as lock:
         try:
             wait_for("the other Orca runs of this machine to end", lambda: try_lock(lock), timeout=120, interval=0.5)
         except Failure as error:
