@@ -846,61 +846,34 @@ class Player:
         check(status == 0, "the program ended with status %d" % status)
         self.passed("Game > Quit from the keyboard ends the program with status 0")
 
-    def missing_table_ends_the_start(self):
-        run_dir = os.path.join(self.work, "run-without-table")
+    def missing_file_ends_the_start(self, name, reason):
+        """Without NAME the start shows one box naming it, prints one line on stderr and ends with status 1."""
+        run_dir = os.path.join(self.work, "run-without-" + name)
         os.makedirs(run_dir)
         subprocess.run([self.prepare, self.assets, run_dir], check=True)
-        os.remove(os.path.join(run_dir, "back0001.bmp"))
-        self.launch(run_dir, "orbalo-without-table.out")
+        os.remove(os.path.join(run_dir, name))
+        self.launch(run_dir, "orbalo-without-%s.out" % name)
         windows = wait_for("the error box", lambda: self.display.windows("^%s$" % re.escape(TITLE)))
         box = windows[0]
         shot, geometry = self.painted_box(box, "the start-up box")
-        shot.save_png(self.next_shot_path("no-table"))
-        check(len(windows) == 1 and geometry[2] != CLIENT_SIZE[0], "the main window opened without its table")
+        shot.save_png(self.next_shot_path("no-" + name))
+        check(len(windows) == 1 and geometry[2] != CLIENT_SIZE[0], "the main window opened without %s" % name)
         text = self.select_box_text(shot, geometry)
-        check(text == "Cannot open file back0001.bmp.", "the start-up box says %r" % text)
+        check(text == "Cannot open file %s." % name, "the start-up box says %r" % text)
         self.display.focus(box)
         self.display.keys("Return")
         try:
             status = self.process.wait(timeout=WAIT)
         except subprocess.TimeoutExpired:
-            raise Failure("the program went on without its table")
-        check(status == 1, "the program without its table ended with status %d" % status)
-        with open(os.path.join(self.work, "orbalo-without-table.out"), "rb") as f:
-            said = f.read().splitlines()
-        # The line says why as well, in the system's words.
-        expected = (b"orbalo: Cannot open file back0001.bmp (" + os.strerror(errno.ENOENT).encode() + b") (in the folder "
-                    + os.fsencode(run_dir) + b")")
-        check(expected in said, "stderr holds %r" % said)
-        self.passed("without back0001.bmp the start says %r, prints the file and folder on stderr and ends "
-                    "with status 1, no main window shown" % text)
-
-    def missing_empty_cell_picture_ends_the_start(self):
-        run_dir = os.path.join(self.work, "run-without-empty-cell")
-        os.makedirs(run_dir)
-        subprocess.run([self.prepare, self.assets, run_dir], check=True)
-        os.remove(os.path.join(run_dir, "empty.bmp"))
-        self.launch(run_dir, "orbalo-without-empty-cell.out")
-        windows = wait_for("the error box", lambda: self.display.windows("^%s$" % re.escape(TITLE)))
-        box = windows[0]
-        shot, geometry = self.painted_box(box, "the start-up box")
-        shot.save_png(self.next_shot_path("no-empty-cell"))
-        check(len(windows) == 1 and geometry[2] != CLIENT_SIZE[0], "the main window opened without its board")
-        text = self.select_box_text(shot, geometry)
-        check(text == "Cannot open file empty.bmp.", "the start-up box says %r" % text)
-        self.display.focus(box)
-        self.display.keys("Return")
-        try:
-            status = self.process.wait(timeout=WAIT)
-        except subprocess.TimeoutExpired:
-            raise Failure("the program went on without a board")
-        check(status == 1, "the program without empty.bmp ended with status %d" % status)
-        with open(os.path.join(self.work, "orbalo-without-empty-cell.out"), "rb") as f:
+            raise Failure("the program went on without %s" % name)
+        check(status == 1, "the program without %s ended with status %d" % (name, status))
+        with open(os.path.join(self.work, "orbalo-without-%s.out" % name), "rb") as f:
             said = [line for line in f.read().splitlines() if line.startswith(b"orbalo: ")]
-        expected = b"orbalo: Cannot open file empty.bmp (in the folder " + os.fsencode(run_dir) + b")"
+        expected = (b"orbalo: Cannot open file " + name.encode() + reason + b" (in the folder " + os.fsencode(run_dir)
+                    + b")")
         check(said == [expected], "stderr holds %r" % said)
-        self.passed("without empty.bmp the start says %r once, prints one line naming the file on stderr and "
-                    "ends with status 1, no main window shown" % text)
+        self.passed("without %s the start says %r once, prints one line naming the file and the folder on stderr "
+                    "and ends with status 1, no main window shown" % (name, text))
 
     def no_display_ends_the_start(self):
         env = dict(self.display.env)
@@ -934,8 +907,9 @@ class Player:
         self.game_end_enters_the_name(game)
         self.quick_player(game)
         self.quit_ends_with_status_zero()
-        self.missing_table_ends_the_start()
-        self.missing_empty_cell_picture_ends_the_start()
+        # The table's line says why as well, in the system's words; the picture's names the file alone.
+        self.missing_file_ends_the_start("back0001.bmp", b" (" + os.strerror(errno.ENOENT).encode() + b")")
+        self.missing_file_ends_the_start("empty.bmp", b"")
         self.no_display_ends_the_start()
 
     def stored_picture_shows_its_variant(self, window, box, picture, what):
