@@ -376,16 +376,8 @@ def inside_session(args):
     player = ScreenReaderPlayer(os.path.abspath(args.program), os.path.abspath(args.assets),
                                 os.path.abspath(args.prepare), work, os.path.abspath(args.artifacts))
     started = time.monotonic()
-    try:
-        player.play()
-    except (Failure, subprocess.TimeoutExpired) as error:
-        player.stop()
-        player.keep_artifacts(str(error))
-        shutil.rmtree(work, ignore_errors=True)
-        print("screen reader FAILED: %s\n  screenshots and logs: %s" % (error, args.artifacts))
+    if not play.run_keeping_artifacts(player, ScreenReaderPlayer.play, "screen reader"):
         return 1
-    finally:
-        player.stop()
     print("screen reader: %d checks passed in %.1f s" % (len(player.checks), time.monotonic() - started))
     shutil.rmtree(work, ignore_errors=True)
     shutil.rmtree(args.artifacts, ignore_errors=True)
